@@ -1,0 +1,12 @@
+#include "Engine/EngineTypes.h"
+
+#include "Engine/Injection/SceneContainer.h"
+#include "Engine/Reflection/TypeRegistry.h"
+
+namespace Engine {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    types.Add<SceneContainer>();
+}
+
+} // namespace Engine
