@@ -1,0 +1,7 @@
+#include "_KelmaroCommon/Scripts/CommonTypes.h"
+
+namespace Kelmaro::Common {
+
+void RegisterCommonTypes([[maybe_unused]] Engine::TypeRegistry& types) {}
+
+} // namespace Kelmaro::Common
