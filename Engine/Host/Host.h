@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class GraphicsSurface;
+
 /// The keys that the game, the console and the configuration editor tell apart.
 enum class Key { Back, Console, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End };
 
@@ -58,6 +60,8 @@ public:
     virtual DateTime utcNow() const = 0;
     virtual uint64_t randomSeed() const = 0;
     virtual ScreenInfo screen() const = 0;
+    /// Null when nothing can be drawn. It must outlive the application.
+    virtual GraphicsSurface* graphics() { return nullptr; }
     /// Where the player's files go. It may not exist yet.
     virtual std::filesystem::path dataFolder() const = 0;
     /// A language tag such as "en", "pt-BR" or "zh-TW".
