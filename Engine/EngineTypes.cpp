@@ -1,5 +1,6 @@
 #include "Engine/EngineTypes.h"
 
+#include "Engine/Audio/Audio.h"
 #include "Engine/Injection/SceneContainer.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
@@ -7,6 +8,7 @@ namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<SceneContainer>();
+    RegisterAudioTypes(types);
 }
 
 } // namespace Engine

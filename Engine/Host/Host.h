@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class AudioStream;
 class GraphicsSurface;
 
 /// The keys that the game, the console and the configuration editor tell apart.
@@ -71,6 +72,10 @@ public:
     virtual void OpenUrl(const std::string& address) = 0;
     /// Strengths from 0 to 1.
     virtual void Rumble(float lowFrequency, float highFrequency, float seconds) = 0;
+
+    /// Plays the stream until StopAudio. False when there is no audio device.
+    virtual bool StartAudio(AudioStream&) { return false; }
+    virtual void StopAudio() {}
 };
 
 } // namespace Engine
