@@ -1,0 +1,114 @@
+#pragma once
+
+#include "Engine/Physics/ColliderBase.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace Engine {
+
+class Rigidbody2D;
+class ShapeBuilder2D;
+class World2D;
+
+/// A shape in the 2D world. It joins the nearest body on or above its object and is static without one; it follows
+/// its transform's place and scale and its object's layer. Two colliders meet only if one has a dynamic body.
+class Collider2D : public ColliderBase {
+public:
+    Vector2 offset() const { return _offset; }
+    void offset(Vector2 value) { Change(_offset, value); }
+    /// Empty for a static collider.
+    Ref<Rigidbody2D> attachedRigidbody() const;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Rigidbody2D;
+    friend class World2D;
+
+    /// Where the shape lies in its body's frame.
+    struct Placement {
+        Vector2 position;
+        float radians = 0;
+        Vector2 scale;
+    };
+
+    virtual void AddShapes(ShapeBuilder2D& builder) const = 0;
+
+    /// Catches up with the scene. `haveBodiesChanged` says that some body has come or gone.
+    void Follow(World2D& world, bool haveBodiesChanged);
+    void FollowTransform(World2D& world);
+    void Rebuild(World2D& world);
+    void RemoveFixtures();
+    void LeaveBody(World2D& world);
+
+    Vector2 _offset;
+
+    Rigidbody2D* _rigidbody = nullptr;
+    /// The rigid body's, or else a static one of its own.
+    b2Body* _body = nullptr;
+    std::vector<b2Fixture*> _fixtures;
+    Placement _placement;
+    uint32_t _seenVersion = 0;
+};
+
+/// A circle; the larger of the two scales applies to its radius.
+class CircleCollider2D final : public Collider2D {
+public:
+    float radius() const { return _radius; }
+    void radius(float value) { Change(_radius, value); }
+
+    void Describe(Fields& fields) override;
+
+private:
+    void AddShapes(ShapeBuilder2D& builder) const override;
+
+    float _radius = 0.5f;
+};
+
+/// A rectangle about its offset.
+class BoxCollider2D final : public Collider2D {
+public:
+    Vector2 size() const { return _size; }
+    void size(Vector2 value) { Change(_size, value); }
+
+    void Describe(Fields& fields) override;
+    void Validate() override;
+
+private:
+    void AddShapes(ShapeBuilder2D& builder) const override;
+
+    Vector2 _size{1};
+};
+
+/// A convex polygon of three to eight corners.
+class PolygonCollider2D final : public Collider2D {
+public:
+    void Describe(Fields& fields) override;
+    void Validate() override;
+
+private:
+    void AddShapes(ShapeBuilder2D& builder) const override;
+
+    std::vector<Vector2> _points;
+};
+
+/// A line through its points, solid from both sides.
+class EdgeCollider2D final : public Collider2D {
+public:
+    void Describe(Fields& fields) override;
+    void Validate() override;
+
+private:
+    void AddShapes(ShapeBuilder2D& builder) const override;
+
+    std::vector<Vector2> _points;
+    float _edgeRadius = 0;
+    bool _loop = false;
+};
+
+} // namespace Engine
