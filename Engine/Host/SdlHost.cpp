@@ -47,7 +47,8 @@ struct SdlHost::Devices {
 SdlHost::SdlHost(const Settings& settings)
     : _devices(std::make_unique<Devices>(settings.title)),
       _dataFolder(settings.dataFolder ? *settings.dataFolder : SystemDataFolder(settings)),
-      _seed(settings.seed ? *settings.seed : FreshSeed()), _startCount(SDL_GetPerformanceCounter()) {}
+      _seed(settings.seed ? *settings.seed : FreshSeed()),
+      _startCount(SDL_GetPerformanceCounter()) {}
 
 SdlHost::~SdlHost() = default;
 

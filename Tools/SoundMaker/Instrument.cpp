@@ -38,9 +38,13 @@ float NumberOr(const Engine::ContentNode& node, std::string_view key, float fall
 }
 
 Instrument::Instrument(const Engine::ContentNode& node)
-    : _noise(NumberOr(node, "noise", 0)), _attack(NumberOr(node, "attack", 0.003f)), _decay(NumberOr(node, "decay", 0)),
-      _release(NumberOr(node, "release", 0.05f)), _bend(NumberOr(node, "bend", 0)),
-      _bendTime(NumberOr(node, "bendTime", 0.05f)), _vibrato(NumberOr(node, "vibrato", 0)) {
+    : _noise(NumberOr(node, "noise", 0)),
+      _attack(NumberOr(node, "attack", 0.003f)),
+      _decay(NumberOr(node, "decay", 0)),
+      _release(NumberOr(node, "release", 0.05f)),
+      _bend(NumberOr(node, "bend", 0)),
+      _bendTime(NumberOr(node, "bendTime", 0.05f)),
+      _vibrato(NumberOr(node, "vibrato", 0)) {
     node.AllowOnly({"partials", "noise", "attack", "decay", "release", "bend", "bendTime", "vibrato"});
     if (_attack <= 0 || _release <= 0 || _bendTime <= 0) {
         node.Fail("expected attack, release and bendTime above 0");

@@ -16,11 +16,20 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
         return Key::Console;
     }
     static constexpr std::pair<SDL_Keycode, Key> Keys[] = {
-        {SDLK_ESCAPE, Key::Back},  {SDLK_AC_BACK, Key::Back},        {SDLK_BACKQUOTE, Key::Console},
-        {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},      {SDLK_TAB, Key::Tab},
-        {SDLK_LEFT, Key::Left},    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
-        {SDLK_RIGHT, Key::Right},  {SDLK_UP, Key::Up},               {SDLK_DOWN, Key::Down},
-        {SDLK_HOME, Key::Home},    {SDLK_END, Key::End},
+        {SDLK_ESCAPE, Key::Back},
+        {SDLK_AC_BACK, Key::Back},
+        {SDLK_BACKQUOTE, Key::Console},
+        {SDLK_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_TAB, Key::Tab},
+        {SDLK_LEFT, Key::Left},
+        {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_DELETE, Key::Delete},
+        {SDLK_RIGHT, Key::Right},
+        {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},
+        {SDLK_HOME, Key::Home},
+        {SDLK_END, Key::End},
     };
     for (const auto& [code, meaning] : Keys) {
         if (code == key.sym) {

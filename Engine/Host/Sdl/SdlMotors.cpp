@@ -7,7 +7,8 @@
 namespace Engine {
 
 SdlMotors::SdlMotors()
-    : _subsystems(SDL_INIT_JOYSTICK | SDL_INIT_HAPTIC), _controller(nullptr, &SDL_JoystickClose),
+    : _subsystems(SDL_INIT_JOYSTICK | SDL_INIT_HAPTIC),
+      _controller(nullptr, &SDL_JoystickClose),
       _motor(nullptr, &SDL_HapticClose) {
     if (!_subsystems) {
         return;
