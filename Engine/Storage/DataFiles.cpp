@@ -1,0 +1,94 @@
+#include "Engine/Storage/DataFiles.h"
+
+#include "Engine/Core/Error.h"
+#include "Engine/Host/Application.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Engine::DataFiles {
+namespace {
+
+/// A file descriptor, since streams can neither sync nor say why they failed.
+class OpenFile {
+public:
+    OpenFile(std::filesystem::path path, int flags)
+        : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, 0666)) {
+        if (_descriptor < 0) {
+            Fail("open");
+        }
+    }
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() { close(_descriptor); }
+
+    void Write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t written = write(_descriptor, bytes.data(), bytes.size());
+            if (written >= 0) {
+                bytes.remove_prefix(static_cast<size_t>(written));
+            } else if (errno != EINTR) {
+                Fail("write");
+            }
+        }
+    }
+
+    void Sync() const {
+        // EINVAL: this file system has nothing to sync.
+        if (fsync(_descriptor) != 0 && errno != EINVAL) {
+            Fail("sync");
+        }
+    }
+
+private:
+    [[noreturn]] void Fail(std::string_view action) const {
+        const char* reason = std::strerror(errno);
+        throw Error("Could not {} {}: {}.", action, _path.string(), reason);
+    }
+
+    std::filesystem::path _path;
+    int _descriptor;
+};
+
+std::filesystem::path MakeFolderOf(const std::filesystem::path& file) {
+    std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+} // namespace
+
+void AppendText(std::string_view fileName, std::string_view text) {
+    const std::filesystem::path name = std::filesystem::path(fileName).lexically_normal();
+    if (name.empty() || name.is_absolute() || *name.begin() == "..") {
+        throw Error("Expected the name of a file inside the data folder, found \"{}\".", fileName);
+    }
+    const std::filesystem::path file = Application::current().host().dataFolder() / name;
+    MakeFolderOf(file);
+    OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).Write(text);
+}
+
+void Replace(const std::filesystem::path& file, std::string_view contents) {
+    const std::filesystem::path folder = MakeFolderOf(file);
+    const std::filesystem::path temporary = file.string() + ".tmp";
+    {
+        const OpenFile output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        output.Write(contents);
+        output.Sync();
+    }
+    std::filesystem::rename(temporary, file);
+    OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+std::filesystem::path SetAside(const std::filesystem::path& file) {
+    for (int number = 1;; ++number) {
+        std::filesystem::path aside = fmt::format("{}.damaged-{}", file.string(), number);
+        if (!std::filesystem::exists(aside)) {
+            std::filesystem::rename(file, aside);
+            return aside;
+        }
+    }
+}
+
+} // namespace Engine::DataFiles
