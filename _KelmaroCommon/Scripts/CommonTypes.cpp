@@ -1,7 +1,17 @@
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
 
+#include "_KelmaroCommon/Scripts/AppEvents/AppEventTypes.h"
+#include "_KelmaroCommon/Scripts/Configuration/ConfigurationTypes.h"
+#include "_KelmaroCommon/Scripts/Managers/ManagerTypes.h"
+#include "_KelmaroCommon/Scripts/Pools/PoolTypes.h"
+
 namespace Kelmaro::Common {
 
-void RegisterCommonTypes([[maybe_unused]] Engine::TypeRegistry& types) {}
+void RegisterCommonTypes(Engine::TypeRegistry& types) {
+    RegisterAppEventTypes(types);
+    RegisterConfigurationTypes(types);
+    RegisterManagerTypes(types);
+    RegisterPoolTypes(types);
+}
 
 } // namespace Kelmaro::Common

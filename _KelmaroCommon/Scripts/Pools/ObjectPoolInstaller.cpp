@@ -1,0 +1,16 @@
+#include "_KelmaroCommon/Scripts/Pools/ObjectPoolInstaller.h"
+
+#include "_KelmaroCommon/Scripts/Pools/ObjectPoolManager.h"
+
+namespace Kelmaro::Common {
+
+void ObjectPoolInstaller::Describe(Fields& fields) {
+    fields.Add("objectPoolRoot", objectPoolRoot).Required();
+}
+
+void ObjectPoolInstaller::InstallBindings(Container& container) {
+    container.Bind<IObjectPoolService, ObjectPoolManager>().AtOnce();
+    container.BindInstance(*objectPoolRoot).WhenInjectedInto<ObjectPoolManager>();
+}
+
+} // namespace Kelmaro::Common
