@@ -143,7 +143,8 @@ std::string CommandRegistry::Usage(std::string_view name) const {
     }
     std::string usage(name);
     for (size_t i = 0; i < command->parameters.size(); ++i) {
-        usage += fmt::format(" <{}: {}>", command->parameters[i].name, ArgumentTypeNames[command->arguments[i].index()]);
+        usage +=
+            fmt::format(" <{}: {}>", command->parameters[i].name, ArgumentTypeNames[command->arguments[i].index()]);
     }
     return usage;
 }

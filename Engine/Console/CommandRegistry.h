@@ -77,7 +77,8 @@ private:
         auto run = [function]([[maybe_unused]] std::span<const Argument> arguments) {
             [&]<size_t... Index>(std::index_sequence<Index...>) {
                 function(std::get<Stored<Args>>(arguments[Index])...);
-            }(std::index_sequence_for<Args...>{});
+            }
+            (std::index_sequence_for<Args...>{});
         };
         Register(std::move(name), {owner, std::move(parameters), {Argument(Stored<Args>{})...}, std::move(run)});
     }

@@ -114,8 +114,8 @@ std::string LayOutNumber(DecimalDigits number, const NumberLayout& layout) {
     for (size_t end = whole.size(); layout.groupsThousands && end > 3; end -= 3) {
         whole.insert(end - 3, ",");
     }
-    return fmt::format("{}{}{}{}{}{}", showsSign ? "-" : "", layout.prefix, whole, fraction.empty() ? "" : ".", fraction,
-                       layout.suffix);
+    return fmt::format("{}{}{}{}{}{}", showsSign ? "-" : "", layout.prefix, whole, fraction.empty() ? "" : ".",
+                       fraction, layout.suffix);
 }
 
 /// `placeholder` is what stands between the braces.
@@ -162,7 +162,8 @@ std::string FormatList(std::string_view composite, std::span<const FormatArgumen
         } else {
             const size_t close = character == '{' ? composite.find('}', i) : composite.npos;
             const std::optional<std::string> filled =
-                close == composite.npos ? std::nullopt : FillPlaceholder(composite.substr(i + 1, close - i - 1), arguments);
+                close == composite.npos ? std::nullopt
+                                        : FillPlaceholder(composite.substr(i + 1, close - i - 1), arguments);
             if (!filled) {
                 throw Error("The format \"{}\" has a bad placeholder at character {}; it was given {} arguments.",
                             composite, i + 1, arguments.size());

@@ -65,7 +65,7 @@ public:
         promise_type() = default;
         template <class Self, class... Args>
         explicit promise_type(Self& object, Args&...) {
-            if constexpr (std::is_convertible_v<Self*, const Tracked*>) {
+            if constexpr (std::is_convertible_v<std::remove_reference_t<Self>*, const Tracked*>) {
                 self = static_cast<const Tracked&>(object).objectId();
             }
         }

@@ -8,11 +8,13 @@
 namespace Kelmaro::Common::ObjectJson {
 
 template <class T>
-inline constexpr bool IsSupported =
-    std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, std::string> ||
-    std::is_same_v<T, Engine::Vector2> || std::is_same_v<T, Engine::Vector3> || std::is_same_v<T, Engine::Vector4> ||
-    std::is_same_v<T, Engine::Color> || std::is_enum_v<T> ||
-    requires(T& record, Engine::Fields& fields) { record.Describe(fields); };
+inline constexpr bool IsSupported = std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
+                                    std::is_same_v<T, std::string> || std::is_same_v<T, Engine::Vector2> ||
+                                    std::is_same_v<T, Engine::Vector3> || std::is_same_v<T, Engine::Vector4> ||
+                                    std::is_same_v<T, Engine::Color> || std::is_enum_v<T> ||
+                                    requires(T& record, Engine::Fields& fields) {
+    record.Describe(fields);
+};
 template <class T>
 inline constexpr bool IsSupported<std::vector<T>> = IsSupported<T> && !std::is_same_v<T, bool>;
 
