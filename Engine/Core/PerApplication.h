@@ -23,8 +23,14 @@ public:
 };
 
 namespace Detail {
+
 void KeepUntilShutdown(std::shared_ptr<void> object, Module* module, void (*forget)());
-}
+void RunModules(FramePhase phase);
+void ReleaseUnusedAssetsOfModules();
+/// Destroys the newest first.
+void DestroyPerApplicationObjects();
+
+} // namespace Detail
 
 /// The running application's one T, made on first use and destroyed at shutdown, after the scenes and the assets.
 /// Use it in place of a mutable static, so that nothing leaks from one boot into the next.

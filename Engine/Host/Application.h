@@ -55,7 +55,6 @@ public:
 
 private:
     void TakeEvents();
-    void RunFixedSteps();
     void NotifyQuit();
     void ShutDown();
 

@@ -37,8 +37,7 @@ private:
         std::shared_ptr<void> storage;
     };
 
-    /// The pointer type's name, since a request may only have a declaration of the class.
-    std::string _type;
+    const std::type_info* _type = nullptr;
     std::string _identifier;
     const std::type_info* _consumer = nullptr;
     std::function<Instance(Container&)> _make;
@@ -112,7 +111,7 @@ public:
 
     /// True until Start.
     bool isInstalling() const { return _isInstalling; }
-    /// Injects the object during Start, or sooner if something asks for it first.
+    /// Injects the object during Start, or sooner if something asks for it first; at once after Start.
     void QueueForInject(Injectable& object);
     void QueueHierarchyForInject(GameObject& root);
     /// Ends the installation: makes the instances bound AtOnce, then injects what was queued.
@@ -164,6 +163,7 @@ private:
     InjectionPoint::Provided FindOne(const Request& request);
     std::vector<InjectionPoint::Provided> FindAll(const Request& request);
     InjectionPoint::Provided Provide(Binding& binding);
+    Binding::Instance Make(Binding& binding);
 
     std::shared_ptr<Container> _parent;
     std::deque<Binding> _bindings;

@@ -16,15 +16,15 @@ public:
     InjectionPoint(const InjectionPoint&) = delete;
     InjectionPoint& operator=(const InjectionPoint&) = delete;
 
-protected:
     /// What a container hands out: the object, and the id whose death ends the right to use it.
     struct Provided {
         void* object = nullptr;
         ObjectId life;
     };
 
+protected:
     InjectionPoint(Injectable* owner, const std::type_info& pointerType, std::string_view identifier);
-    ~InjectionPoint() = default;
+    virtual ~InjectionPoint() = default;
 
     Provided FindOne(Container& container, const Injectable& owner) const;
     std::vector<Provided> FindAll(Container& container, const Injectable& owner) const;

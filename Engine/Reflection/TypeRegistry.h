@@ -8,15 +8,20 @@
 
 namespace Engine {
 
+class Component;
+class Transform;
+
 /// A class that content can name.
 struct ObjectType {
     const std::type_info& info;
     std::unique_ptr<Object> (*create)();
+    bool isComponent;
+    bool isTransform;
 };
 
 template <class T>
 const ObjectType& ObjectTypeOf() {
-    static const ObjectType type{typeid(T), []() -> std::unique_ptr<Object> { return std::make_unique<T>(); }};
+    static const ObjectType type{typeid(T), []() -> std::unique_ptr<Object> { return std::make_unique<T>(); }, std::is_base_of_v<Component, T>, std::is_base_of_v<Transform, T>};
     return type;
 }
 

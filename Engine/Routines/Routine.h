@@ -32,7 +32,7 @@ namespace Detail {
 
 /// What a suspended routine is waiting for.
 struct Wait {
-    enum class Kind { GameTime, RealTime, Frame, EndOfFrame, FixedStep, Condition, Signal };
+    enum class Kind { GameTime, RealTime, Frame, EndOfFrame, FixedStep, Condition };
 
     explicit Wait(Kind waitKind, float waitSeconds = 0) : kind(waitKind), seconds(waitSeconds) {}
 

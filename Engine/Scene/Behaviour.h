@@ -13,11 +13,14 @@ namespace Engine {
 /// An error that leaves any of these is logged, and the engine carries on with the next behaviour.
 class Behaviour : public Component {
 public:
+    ~Behaviour() override;
+
     /// In content: "enabled", beside the behaviour's own fields.
     bool enabled() const { return _enabled; }
     void enabled(bool value);
     /// True between OnEnable and OnDisable.
     bool isActiveAndEnabled() const { return _isRunning; }
+    Behaviour* asBehaviour() final { return this; }
 
     /// Like StartRoutine(*this, task), but the routine also ends when the object is deactivated,
     /// and does not start on an inactive object.

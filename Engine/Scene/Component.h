@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+class Behaviour;
+
 /// A part of a scene object. The constructor only sets defaults: the component has no object yet.
 class Component : public Object {
 public:
@@ -11,6 +13,7 @@ public:
     const std::string& name() const override { return _gameObject->name(); }
     Ref<GameObject> gameObject() const { return _gameObject; }
     Ref<Transform> transform() const { return _gameObject->transform(); }
+    virtual Behaviour* asBehaviour() { return nullptr; }
 
     template <class T>
     Ref<T> GetComponent() const {
@@ -40,6 +43,7 @@ protected:
 
 private:
     friend class GameObject;
+    friend class HierarchyBuilder;
     friend class World;
 
     GameObject* _gameObject = nullptr;

@@ -55,6 +55,8 @@ public:
 
     /// In the order they were added; the transform is the first.
     std::span<const std::unique_ptr<Component>> components() const { return _components; }
+    /// The live list, for walks that change nothing; Transform::children gives a copy.
+    std::span<const std::unique_ptr<GameObject>> children() const { return _children; }
 
     // T may be a component class or an interface. Searches go depth first, a parent before its children.
 

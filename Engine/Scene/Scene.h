@@ -33,6 +33,8 @@ AsyncOperation LoadAsync(int buildIndex, LoadSceneMode mode);
 /// Fails when no such scene is loaded by then.
 AsyncOperation UnloadAsync(std::string name);
 
+/// The path of its file in the content folder.
+std::string FileOf(std::string_view name);
 bool Exists(std::string_view name);
 /// In the order they were loaded.
 std::vector<Ref<Scene>> loaded();
