@@ -26,7 +26,8 @@ void Detail::ThrowWrongType(std::string_view path, const std::type_info& expecte
 
 bool Exists(std::string_view path) {
     std::error_code ignored;
-    return IsPlainPath(path) && std::filesystem::is_regular_file(Application::current().contentFolder() / path, ignored);
+    return IsPlainPath(path) &&
+           std::filesystem::is_regular_file(Application::current().contentFolder() / path, ignored);
 }
 
 std::string ReadFile(std::string_view path) {

@@ -42,8 +42,9 @@ bool wasPointerReleased() {
 }
 
 bool wasKeyPressed(Key key) {
-    return std::ranges::any_of(
-        State().events, [key](const HostEvent& event) { return event.kind == HostEvent::Kind::KeyDown && event.key == key; });
+    return std::ranges::any_of(State().events, [key](const HostEvent& event) {
+        return event.kind == HostEvent::Kind::KeyDown && event.key == key;
+    });
 }
 
 std::span<const HostEvent> events() {

@@ -21,7 +21,8 @@ struct ObjectType {
 
 template <class T>
 const ObjectType& ObjectTypeOf() {
-    static const ObjectType type{typeid(T), []() -> std::unique_ptr<Object> { return std::make_unique<T>(); }, std::is_base_of_v<Component, T>, std::is_base_of_v<Transform, T>};
+    static const ObjectType type{typeid(T), []() -> std::unique_ptr<Object> { return std::make_unique<T>(); },
+                                 std::is_base_of_v<Component, T>, std::is_base_of_v<Transform, T>};
     return type;
 }
 
