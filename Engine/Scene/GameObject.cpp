@@ -96,7 +96,9 @@ Ref<Scene> GameObject::scene() const {
 }
 
 void GameObject::SetActive(bool active) {
-    _activeSelf = active;
+    if (std::exchange(_activeSelf, active) != active) {
+        _transform->NotifyParent();
+    }
     RefreshActivity();
 }
 

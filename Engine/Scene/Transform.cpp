@@ -17,6 +17,12 @@ Transform* Transform::parentOrNull() const {
     return parent ? parent->_transform.get() : nullptr;
 }
 
+void Transform::NotifyParent() const {
+    if (Transform* above = parentOrNull()) {
+        above->OnChildrenChanged();
+    }
+}
+
 void Transform::Invalidate() {
     // Whatever lies below a stale transform is stale already.
     if (!std::exchange(_isStale, true)) {
@@ -207,6 +213,7 @@ void Transform::SetSiblingIndex(int index) {
     } else {
         std::rotate(to, from, from + 1);
     }
+    NotifyParent();
 }
 
 void Transform::SetAsLastSibling() {

@@ -59,6 +59,8 @@ protected:
     virtual void OnLocalPositionSet() {}
     /// Also called once when it has been built or copied, parents first, with its fields set and before it wakes.
     virtual void OnParentChanged() {}
+    /// A child came, went, changed places or was switched on or off. The hierarchy must not be changed from here.
+    virtual void OnChildrenChanged() {}
 
 private:
     friend class GameObject;
@@ -66,6 +68,7 @@ private:
     friend class World;
 
     Transform* parentOrNull() const;
+    void NotifyParent() const;
     void Invalidate();
     void Resolve() const;
 

@@ -106,6 +106,7 @@ GameObject& World::Insert(std::unique_ptr<GameObject> object, GameObject* parent
     SiblingsOf(inserted).push_back(std::move(object));
     inserted._transform->Invalidate();
     inserted.StoreActivity();
+    inserted._transform->NotifyParent();
     return inserted;
 }
 
@@ -114,6 +115,7 @@ std::unique_ptr<GameObject> World::Extract(GameObject& object) {
     const auto place = std::ranges::find(siblings, &object, &std::unique_ptr<GameObject>::get);
     std::unique_ptr<GameObject> extracted = std::move(*place);
     siblings.erase(place);
+    object._transform->NotifyParent();
     object._parent = nullptr;
     object._scene = nullptr;
     return extracted;
