@@ -54,7 +54,6 @@ public:
 
 private:
     friend class LayoutController;
-    friend class LayoutQueue;
 
     struct Anchors {
         void Read(const ContentNode& node);

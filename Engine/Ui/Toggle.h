@@ -20,7 +20,7 @@ public:
     Ref<GameObject> whenOff;
 
 private:
-    void Start() override;
+    void OnEnable() override;
     void OnClicked() override;
 
     bool _isOn = false;

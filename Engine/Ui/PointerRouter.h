@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Engine/Ui/Pointer.h"
+
+namespace Engine {
+
+struct HostEvent;
+
+/// Turns the pointer's events into presses, clicks and drags for the objects under it.
+class PointerRouter {
+public:
+    void Route(const HostEvent& event);
+
+    /// The object whose press handlers hear a press on `hit`.
+    static Ref<GameObject> PressTargetOf(Ref<GameObject> hit);
+
+private:
+    void Press(Vector2 position);
+    void Move(Vector2 position);
+    void Release();
+    bool StartsDrag() const;
+    void EndGesture();
+
+    PointerEvent _event;
+    Ref<GameObject> _pressed;
+    Ref<GameObject> _dragged;
+    bool _isDragging = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,23 @@
+#include "Engine/Ui/UiTypes.h"
+
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Joystick.h"
+#include "Engine/Ui/LayoutGroups.h"
+#include "Engine/Ui/ScrollView.h"
+#include "Engine/Ui/Slider.h"
+#include "Engine/Ui/Text.h"
+#include "Engine/Ui/Toggle.h"
+
+namespace Engine {
+
+void RegisterUiTypes(TypeRegistry& types) {
+    types.Add<RectTransform, Canvas, GraphicRaycaster, CanvasGroup, RectMask>();
+    types.Add<Image, RawImage, Text>();
+    types.Add<Button, Toggle, Slider, Joystick, ScrollView>();
+    types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter, LayoutElement>();
+}
+
+} // namespace Engine
