@@ -40,7 +40,8 @@ void PaintSector(DrawList& list, const Sprite* sprite, Rect rect, Color color, f
     for (int spoke = 0; spoke <= Spokes; ++spoke) {
         const float angle = 2 * Pi * std::min(static_cast<float>(spoke) / Spokes, amount);
         const Vector2 direction{std::sin(angle), std::cos(angle)};
-        vertices[spoke + 1] = vertexAt(0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
+        vertices[spoke + 1] =
+            vertexAt(0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
     }
     for (int spoke = 0; spoke < Spokes; ++spoke) {
         indices[spoke * 3 + 1] = static_cast<uint16_t>(spoke + 1);

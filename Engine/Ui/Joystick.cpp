@@ -39,7 +39,8 @@ void Joystick::OnPointerUp(const PointerEvent& event) {
 
 void Joystick::OnDrag(const PointerEvent& event) {
     if (isPressed()) {
-        const Vector2 offset = Ui::ScreenToLocalPoint(*rectTransform(), event.position) - rectTransform()->rect().center();
+        const Vector2 offset =
+            Ui::ScreenToLocalPoint(*rectTransform(), event.position) - rectTransform()->rect().center();
         Tilt(offset / std::max(glm::length(offset), radius()));
     }
 }

@@ -147,7 +147,8 @@ void GridLayoutGroup::Arrange(int axis) {
     for (int i = 0; i < count; ++i) {
         const int cell = axis == 0 ? i % cells.x : cells.y - 1 - i / cells.x;
         items[i].rect->SetSize(axis, cellSize[axis]);
-        Place(*items[i].rect, axis, start + static_cast<float>(cell) * (cellSize[axis] + spacing[axis]), cellSize[axis]);
+        Place(*items[i].rect, axis, start + static_cast<float>(cell) * (cellSize[axis] + spacing[axis]),
+              cellSize[axis]);
     }
 }
 
