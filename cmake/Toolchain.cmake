@@ -6,8 +6,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 # The game's rules are stated in single precision, so no operation may be fused or reordered.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers -Wnon-virtual-dtor)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-    # GCC 12 raises these falsely inside the standard library once it optimises.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+    # GCC 12 raises these falsely once it optimises: inside the standard library, and for a pass that unlinks itself.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-dangling-pointer)
 endif()
 if(PLONKY_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)

@@ -131,7 +131,9 @@ public:
         }
     }
 
-    bool Contains(const Handler& handler) const { return std::find(_list.begin(), _list.end(), handler) != _list.end(); }
+    bool Contains(const Handler& handler) const {
+        return std::find(_list.begin(), _list.end(), handler) != _list.end();
+    }
     bool IsEmpty() const {
         return std::none_of(_list.begin(), _list.end(), [](const Handler& handler) { return bool(handler); });
     }
