@@ -150,6 +150,50 @@ TEST_F(PrefsStorageTest, ASaveRaisesSavingAndMakesEverythingDurable) {
     EXPECT_THAT(data.Read(SettingsStore::FileName), HasSubstr("\"kel.coins\": 13"));
 }
 
+TEST_F(PrefsStorageTest, ASaveThatCannotWriteKeepsEverythingForTheNext) {
+    IStorageService& storage = MakeStorage();
+    storage.SetInt("kel.coins", 12);
+    storage.SetObject("kel.count", 3);
+    // The store writes a temporary file first; a folder in its place makes that fail.
+    std::filesystem::create_directory(data.path() / "settings.json.tmp");
+
+    storage.Save();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
+    EXPECT_EQ(storage.GetInt("kel.coins"), 12);
+
+    std::filesystem::remove(data.path() / "settings.json.tmp");
+    storage.Save();
+    Relaunch();
+    const IStorageService& next = MakeStorage();
+    EXPECT_EQ(next.GetInt("kel.coins"), 12);
+    EXPECT_EQ(next.GetObject<int>("kel.count"), 3);
+}
+
+TEST_F(PrefsStorageTest, AFileWrittenElsewhereIsReadWithCare) {
+    ShutDown();
+    data.Write(SettingsStore::FileName,
+               R"({"kel.coins": "many", "kel.on": 1, "kel.long": "-5", "kel.list": [1], "kel.level": 4})");
+    Boot();
+    const IStorageService& storage = MakeStorage();
+    EXPECT_EQ(storage.GetInt("kel.coins", 7), 7);
+    EXPECT_TRUE(storage.GetBool("kel.on"));
+    EXPECT_EQ(storage.GetLong("kel.long"), -5);
+    EXPECT_FALSE(storage.HasKey("kel.list"));
+    EXPECT_EQ(storage.GetInt("kel.level"), 4);
+
+    storages.clear();
+    ShutDown();
+    data.Write(SettingsStore::FileName, "{\"kel.level\": 4,");
+    data.Write(SettingsStore::BackupName, "not JSON either");
+    Boot();
+    IStorageService& fresh = MakeStorage();
+    EXPECT_FALSE(fresh.HasKey("kel.level"));
+    fresh.SetInt("kel.level", 5);
+    fresh.Save();
+    Relaunch();
+    EXPECT_EQ(MakeStorage().GetInt("kel.level"), 5);
+}
+
 TEST_F(PrefsStorageTest, ObjectsAreSavedAsTheirTypeAndJsonAndLoadInTheNextLaunch) {
     IStorageService& storage = MakeStorage();
     storage.SetObject("kel.progress", Progress{3, "Swamp"});
