@@ -33,7 +33,6 @@ protected:
 
     void Note(const std::string& call);
 
-private:
     void FixedUpdate() override { Note("FixedUpdate"); }
     void Update() override { Note("Update"); }
     void LateUpdate() override { Note("LateUpdate"); }
