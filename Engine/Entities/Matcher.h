@@ -77,7 +77,7 @@ struct TriggerOnEvent {
 template <class TEntity>
 class Matcher : public MatcherBase {
 public:
-    using Matchers = std::initializer_list<std::reference_wrapper<const Matcher>>;
+    using Matchers = std::initializer_list<Matcher>;
 
     /// Matches every entity; give it any-of or none-of indices.
     Matcher() = default;
