@@ -4,12 +4,12 @@
 
 namespace Kelmar {
 
-/// Damage bubbles collected.
+/// Counts the damage bubbles collected.
 struct DamageBubblesCollectedComponent final : Engine::Entities::IComponent {
     int count = 0;
 };
 
-/// Health bubbles collected.
+/// Counts the health bubbles collected.
 struct HealthBubblesCollectedComponent final : Engine::Entities::IComponent {
     int count = 0;
 };
