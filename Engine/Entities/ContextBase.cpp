@@ -134,7 +134,7 @@ Entity ContextBase::MakeEntity() {
 }
 
 bool ContextBase::Contains(const Entity& entity) const {
-    const Slot* slot = entity._context == this ? Find(entity) : nullptr;
+    const Slot* slot = entity._contextId == objectId() ? Find(entity) : nullptr;
     return slot && slot->enabled;
 }
 
@@ -152,6 +152,7 @@ GroupBase& ContextBase::AddGroup(std::unique_ptr<GroupBase> made) {
     for (const int index : group.matcher().indices()) {
         CheckIndex(index);
     }
+    group._context = objectId();
     _groups.push_back(std::move(made));
     _groupsByMatcher.emplace(&group.matcher(), &group);
     for (const Entity& entity : _entities.entities()) {

@@ -7,7 +7,7 @@
 namespace Engine::Entities {
 
 bool GroupBase::ContainsEntity(const Entity& entity) const {
-    return entity.isEnabled() && IsMember(entity);
+    return entity._contextId == _context && entity.isEnabled() && IsMember(entity);
 }
 
 const Entity* GroupBase::SingleEntity() const {

@@ -43,6 +43,7 @@ private:
     void Erase(const Entity& entity);
 
     const MatcherBase* _matcher;
+    Engine::ObjectId _context;
     EntityStore _entities;
     std::vector<uint8_t> _memberSlots;
 };

@@ -194,7 +194,10 @@ TEST(EntityPrimaryIndex, DuplicateKeyThrowsAndKeepsTheFirst) {
     second.RemoveComponent(Index::Health);
     EXPECT_EQ(index.GetEntity(3), first);
 
-    EXPECT_THROW(AddHealthIndex(context), EntityError);
+    const auto byCreation = [](TestEntity entity, IComponent*) { return entity.creationIndex(); };
+    EXPECT_THROW(context.AddEntityIndex(
+                     std::make_unique<HealthIndex>("Health", context.GetGroup(Only(Index::Health)), byCreation)),
+                 EntityError);
     EXPECT_THROW(context.GetEntityIndex("Missing"), EntityError);
     EXPECT_THROW((context.GetEntityIndex<PrimaryEntityIndex<TestEntity, float>>("Health")), EntityError);
 }

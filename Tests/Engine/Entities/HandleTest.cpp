@@ -102,6 +102,19 @@ TEST(EntityHandle, NullAndGoneContextHandlesTestFalse) {
     EXPECT_THROW(entity.Retain(&owner), EntityError);
 }
 
+TEST(EntityHandle, BelongsOnlyToItsOwnContext) {
+    TestContext mine;
+    TestContext other;
+    const TestEntity entity = mine.CreateEntity();
+    AddHealth(entity, 1);
+    const TestEntity stranger = other.CreateEntity(); // the same slot, in another context
+    AddHealth(stranger, 1);
+    EXPECT_NE(entity, stranger);
+    EXPECT_FALSE(other.HasEntity(entity));
+    EXPECT_FALSE(other.GetGroup(Only(Index::Health)).ContainsEntity(entity));
+    EXPECT_TRUE(mine.GetGroup(Only(Index::Health)).ContainsEntity(entity));
+}
+
 TEST(EntityHandle, OrderingAndHashingStayFixedForAHandlesLife) {
     TestContext context;
     const TestEntity a = context.CreateEntity();
