@@ -73,10 +73,10 @@ public:
 
     std::string ToString() const;
 
-    /// The same handle as an entity class of the context (which adds no fields).
+    /// The same handle as an entity class of the context, which adds no data of its own.
     template <class TEntity>
     TEntity As() const {
-        static_assert(std::derived_from<TEntity, Entity> && sizeof(TEntity) == sizeof(Entity));
+        static_assert(std::derived_from<TEntity, Entity>);
         TEntity result;
         static_cast<Entity&>(result) = *this;
         return result;

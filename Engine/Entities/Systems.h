@@ -62,8 +62,8 @@ public:
         if (_collector.count() == 0) {
             return;
         }
-        const std::span<const TEntity> collected = _collector.collectedEntities();
-        for (const TEntity& entity : collected) {
+        for (size_t i = 0; i < _collector.collectedEntities().size(); ++i) {
+            const TEntity entity = _collector.collectedEntities()[i];
             if (Filter(entity)) {
                 entity.Retain(this);
                 _batch.push_back(entity);

@@ -81,6 +81,14 @@ TEST(EntityGroup, MembershipFollowsAllAnyAndNoneOf) {
     EXPECT_THAT(context.GetGroup(cases[1].matcher).GetEntities().ToVector(), ElementsAre());
     EXPECT_THAT(context.GetGroup(cases[2].matcher).GetEntities().ToVector(), ElementsAre(health, killed));
     EXPECT_THROW(context.GetGroup(Matcher<TestEntity>().NoneOf({Index::Killed})), EntityError);
+
+    // A dying entity loses its components one by one, and must not enter a group on the way out.
+    Group<TestEntity>& namedOnly = context.GetGroup(Matcher<TestEntity>::AllOf({Index::Name}).NoneOf({Index::Health}));
+    AddHealth(named, 1);
+    GroupLog log(namedOnly);
+    named.Destroy();
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(namedOnly.count(), 0);
 }
 
 TEST(EntityGroup, OneGroupPerDistinctMatcher) {
