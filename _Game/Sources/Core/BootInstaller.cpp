@@ -1,0 +1,13 @@
+#include "_Game/Sources/Core/BootInstaller.h"
+
+#include "_Game/Sources/Core/FrameTimer.h"
+#include "_KelmaroCommon/Scripts/Storage/StorageInstaller.h"
+
+namespace Kelmaro {
+
+void BootInstaller::InstallBindings(Engine::Container& container) {
+    container.Install<Common::StorageInstaller>();
+    container.Bind<FrameTimer>();
+}
+
+} // namespace Kelmaro

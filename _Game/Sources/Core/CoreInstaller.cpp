@@ -1,0 +1,25 @@
+#include "_Game/Sources/Core/CoreInstaller.h"
+
+#include "Engine/Scene/Scene.h"
+#include "_Game/Sources/Core/GameController.h"
+#include "_KelmaroCommon/Scripts/Collections/ComponentCache.h"
+#include "_KelmaroCommon/Scripts/Storage/StorageInstaller.h"
+
+namespace Kelmaro {
+
+void CoreInstaller::InstallBindings(Engine::Container& container) {
+    const Engine::Ref<GameController> controller =
+        Engine::FindObjectOfType<GameController>(Engine::Search::IncludeInactive);
+    if (!controller) {
+        throw Engine::Error("The core scene needs an object with a GameController.");
+    }
+    container.BindInstance(*controller);
+    InstallFeatures(container);
+}
+
+void CoreInstaller::InstallFeatures(Engine::Container& container) {
+    container.Install<Common::ComponentCacheInstaller>();
+    container.Install<Common::StorageInstaller>();
+}
+
+} // namespace Kelmaro
