@@ -5,17 +5,12 @@
 #include "_Game/Sources/Core/BootStrapper.h"
 #include "_Game/Sources/Core/CoreInstaller.h"
 #include "_Game/Sources/Core/GameController.h"
-#include "_KelmaroCommon/Scripts/AppEvents/AppEventTypes.h"
-#include "_KelmaroCommon/Scripts/Configuration/ConfigurationTypes.h"
-#include "_KelmaroCommon/Scripts/Pools/PoolTypes.h"
+#include "_KelmaroCommon/Scripts/CommonTypes.h"
 
 namespace Kelmaro {
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
-    // The framework's managers join once the engine can draw: they load meshes, which need the renderer.
-    Common::RegisterAppEventTypes(types);
-    Common::RegisterConfigurationTypes(types);
-    Common::RegisterPoolTypes(types);
+    Common::RegisterCommonTypes(types);
     types.Add<BootInstaller, BootStrapper, CoreInstaller, GameController>();
 }
 
