@@ -1,13 +1,19 @@
 #include "_Game/Sources/Core/CoreInstaller.h"
 
 #include "Engine/Scene/Scene.h"
+#include "_Game/Sources/Core/FixedStepSystems.h"
 #include "_Game/Sources/Core/GameController.h"
+#include "_Game/Sources/Core/VariableStepSystems.h"
+#include "_Game/Sources/Generated/Contexts.h"
 #include "_KelmaroCommon/Scripts/Collections/ComponentCache.h"
 #include "_KelmaroCommon/Scripts/Storage/StorageInstaller.h"
 
 namespace Kelmaro {
 
 void CoreInstaller::InstallBindings(Engine::Container& container) {
+    container.BindInstance(Contexts::sharedInstance());
+    container.Bind<VariableStepSystems>();
+    container.Bind<FixedStepSystems>();
     const Engine::Ref<GameController> controller =
         Engine::FindObjectOfType<GameController>(Engine::Search::IncludeInactive);
     if (!controller) {

@@ -1,12 +1,25 @@
 #include "_Game/Sources/Core/GameController.h"
 
+#include "Engine/Injection/Container.h"
+#include "_Game/Sources/Core/ContextsIdExtensions.h"
+#include "_Game/Sources/Core/FixedStepSystems.h"
 #include "_Game/Sources/Core/FrameTimer.h"
+#include "_Game/Sources/Core/VariableStepSystems.h"
+#include "_Game/Sources/Generated/Contexts.h"
 
 namespace Kelmaro {
 
 void GameController::Init() {
-    // Made on this first request, so the timer reads the fixed step in force once the project is set up.
-    _frameTimer->Update();
+    ContextsIdExtensions::SubscribeId(*_contexts, this);
+    InitCoreSystems(*_variableStepSystems, *_fixedStepSystems, *_container);
+}
+
+void GameController::InitCoreSystems(VariableStepSystems& variableStepSystems, FixedStepSystems& fixedStepSystems,
+                                     Engine::Container& container) {
+    variableStepSystems.IncjectSelfAndChildren(container);
+    variableStepSystems.Initialize();
+    fixedStepSystems.IncjectSelfAndChildren(container);
+    fixedStepSystems.Initialize();
 }
 
 void GameController::FixedUpdate() {
@@ -19,8 +32,28 @@ void GameController::Update() {
     VariableStepUpdate();
 }
 
-void GameController::VariableStepUpdate() {}
+void GameController::VariableStepUpdate() {
+    // A system that throws ends the run here: the engine logs it, and the cleanup waits for the next frame.
+    _variableStepSystems->Execute();
+    _variableStepSystems->Cleanup();
+}
 
-void GameController::FixedStepUpdate() {}
+void GameController::FixedStepUpdate() {
+    _fixedStepSystems->Execute();
+    _fixedStepSystems->Cleanup();
+}
+
+void GameController::Clear() {
+    _fixedStepSystems->ClearReactiveSystems();
+}
+
+void GameController::OnDestroy() {
+    if (_fixedStepSystems) {
+        _fixedStepSystems->TearDown();
+    }
+    if (_variableStepSystems) {
+        _variableStepSystems->TearDown();
+    }
+}
 
 } // namespace Kelmaro

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Scene.h"
+#include "_Game/Sources/Generated/Contexts.h"
 
 namespace Kelmaro {
 namespace {
@@ -15,6 +16,8 @@ Engine::Task<> Restart() {
         for (const std::string& scene : loaded) {
             co_await Engine::Scenes::UnloadAsync(scene);
         }
+        // Only now: the views and systems of the scenes let go of their entities as the scenes unload.
+        Contexts::sharedInstance(nullptr);
         co_await Engine::Scenes::LoadAsync(0, Engine::LoadSceneMode::Single);
     } catch (const std::exception& error) {
         Engine::Log::Error("The game could not restart: {}", error.what());
