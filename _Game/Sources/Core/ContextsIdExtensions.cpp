@@ -49,3 +49,5 @@ void ContextsIdExtensions::SubscribeId(Contexts& contexts, Engine::Tracked* owne
 void ContextsIdExtensions::AddId(ContextBase& context, const Entity& entity) {
     SetId(entity, IContextExtensions::IndexOfComponentType(context, typeid(IdComponent)));
 }
+
+} // namespace Kelmaro
