@@ -397,6 +397,7 @@ void EmitCleanup(const Context& context, Output& output) {
     header.Raw(banner)("#pragma once").Line();
     header(Include(generatedRoot + "CleanupSystems.h"))(Include(generatedRoot + "Feature.h"));
     header(Include(ContextFile(context, "Entity.h"))).Line();
+    header("#include <array>")("#include <string_view>").Line();
     header("class Contexts;").Line();
     for (const CleanupSystem& system : context.cleanups) {
         const Component& component = context.components[system.component];
@@ -411,7 +412,14 @@ void EmitCleanup(const Context& context, Output& output) {
     }
     header("/// The {} context's cleanup systems, in the order in which they run.", context.name);
     header("class {} final : public Feature {{", feature);
-    header("public:")("    explicit {}(Contexts& contexts);", feature)("}};");
+    header("public:");
+    header("    /// The members' class names, in the order in which they run.");
+    header("    static constexpr std::array<std::string_view, {}> systemNames{{", context.cleanups.size());
+    for (const CleanupSystem& system : context.cleanups) {
+        header("        \"{}\",", system.name);
+    }
+    header("    }};").Line();
+    header("    explicit {}(Contexts& contexts);", feature)("}};");
     output.Write(ContextFile(context, "CleanupSystems.h"), header);
 
     Code source;

@@ -81,6 +81,7 @@ void EmitSystems(const Context& context, int chunks, Output& output) {
     header.Raw(banner)("#pragma once").Line();
     header(Include(generatedRoot + "EventSystems.h"))(Include(generatedRoot + "Feature.h"));
     header(Include(ContextFile(context, "Entity.h")))(Include(EventsFile(context, "ListenerComponents.h"))).Line();
+    header("#include <array>")("#include <string_view>").Line();
     header("class Contexts;").Line();
     for (const Event& event : context.events) {
         const std::string base =
@@ -94,7 +95,14 @@ void EmitSystems(const Context& context, int chunks, Output& output) {
     }
     header("/// The {} context's event systems, in the order in which they deliver.", context.name);
     header("class {} final : public Feature {{", feature);
-    header("public:")("    explicit {}(Contexts& contexts);", feature)("}};");
+    header("public:");
+    header("    /// The members' class names, in the order in which they run.");
+    header("    static constexpr std::array<std::string_view, {}> systemNames{{", context.events.size());
+    for (const Event& event : context.events) {
+        header("        \"{}\",", SystemName(event));
+    }
+    header("    }};").Line();
+    header("    explicit {}(Contexts& contexts);", feature)("}};");
     output.Write(EventsFile(context, "EventSystems.h"), header);
 
     const std::string contextAccess = "contexts." + LowerFirst(context.name) + "()";

@@ -120,8 +120,10 @@ Context BuildContext(const Catalogue& catalogue, const std::string& contextName)
                                              contextName, at->second, component.dottedClass()));
         }
     }
-    auto indexOf = [&](const std::string& name) {
-        return static_cast<int>(std::ranges::find(components, name, &Component::name) - components.begin());
+    context.components = std::move(components);
+    auto indexOf = [&context](const std::string& name) {
+        const auto& all = context.components;
+        return static_cast<int>(std::ranges::find(all, name, &Component::name) - all.begin());
     };
 
     // Events stand by the name of the component that they watch; the events of one component keep the order in
@@ -149,10 +151,6 @@ Context BuildContext(const Catalogue& catalogue, const std::string& contextName)
         event.event.watched = indexOf(event.entry->name);
         event.event.listener = indexOf(event.event.name + "Listener");
         context.events.push_back(event.event);
-    }
-    context.components = std::move(components);
-    for (Event& event : context.events) {
-        context.components[event.listener].listenerOf = &event;
     }
 
     std::vector<std::pair<const ComponentEntry*, CleanupEntry>> cleanups;
