@@ -70,7 +70,8 @@ Vector2 Camera::viewSize() const {
 Matrix4 Camera::viewProjection() const {
     const Vector2 half = HalfView(orthographicSize, pixelRect());
     const Matrix4 projection = glm::ortho(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
-    const Matrix4 placement = glm::translate(Matrix4{1}, transform()->position()) * glm::mat4_cast(transform()->rotation());
+    const Matrix4 placement =
+        glm::translate(Matrix4{1}, transform()->position()) * glm::mat4_cast(transform()->rotation());
     // The camera looks along its +z, while the projection expects to look along -z.
     return projection * glm::scale(Matrix4{1}, {1, 1, -1}) * glm::inverse(placement);
 }

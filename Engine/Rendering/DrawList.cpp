@@ -100,8 +100,8 @@ bool DrawList::IsOutOfSight(Rect rect) const {
     rect = Normalised(rect);
     Vector2 low{std::numeric_limits<float>::max()};
     Vector2 high{std::numeric_limits<float>::lowest()};
-    for (const Vector2& corner : {rect.min(), rect.max(), Vector2{rect.x, rect.y + rect.height},
-                                 Vector2{rect.x + rect.width, rect.y}}) {
+    for (const Vector2& corner :
+         {rect.min(), rect.max(), Vector2{rect.x, rect.y + rect.height}, Vector2{rect.x + rect.width, rect.y}}) {
         const Vector2 point = ToPixels({corner, 0});
         low = glm::min(low, point);
         high = glm::max(high, point);
@@ -198,7 +198,8 @@ void DrawList::AddSliced(const Sprite& sprite, Rect rect, Color color, float bor
             }
             const auto u = [&](float x) { return Lerp(us[column], us[column + 1], (x - cell.x) / cell.width); };
             const auto v = [&](float y) { return Lerp(vs[row], vs[row + 1], (y - cell.y) / cell.height); };
-            const Rect uv{u(part.x), v(part.y), u(part.x + part.width) - u(part.x), v(part.y + part.height) - v(part.y)};
+            const Rect uv{u(part.x), v(part.y), u(part.x + part.width) - u(part.x),
+                          v(part.y + part.height) - v(part.y)};
             PushQuad(region, part, uv, color);
         }
     }
@@ -220,8 +221,8 @@ void DrawList::AddTiled(const Sprite& sprite, Rect rect, Vector2 tileSize, Color
     }
 }
 
-void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
-                            const Texture* texture, Vector2 drawnSize) {
+void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices, const Texture* texture,
+                            Vector2 drawnSize) {
     if (indices.empty() || vertices.empty()) {
         return;
     }
@@ -328,8 +329,8 @@ void DrawList::AddText(const TextLayout& layout, Vector2 origin, const TextPaint
     }
     if (paint.outlineWidth > 0) {
         // Every outline goes under every letter, so that a thick one never covers the letter beside it.
-        PushGlyphs(layout, origin, count, paint.outlineWidth, paint.outlineColor.WithAlpha(paint.outlineColor.a *
-                                                                                            paint.color.a));
+        PushGlyphs(layout, origin, count, paint.outlineWidth,
+                   paint.outlineColor.WithAlpha(paint.outlineColor.a * paint.color.a));
     }
     PushGlyphs(layout, origin, count, 0, paint.color);
 }

@@ -37,9 +37,8 @@ bool TakesPart(const Renderer& renderer, std::span<const std::string> passTags) 
     // A renderer without a material takes part in what the default material does.
     const std::vector<std::string> defaultTags{"DepthOnly"};
     const std::vector<std::string>& tags = renderer.material ? renderer.material->passTags : defaultTags;
-    return std::ranges::any_of(passTags, [&](const std::string& tag) {
-        return std::ranges::find(tags, tag) != tags.end();
-    });
+    return std::ranges::any_of(passTags,
+                               [&](const std::string& tag) { return std::ranges::find(tags, tag) != tags.end(); });
 }
 
 } // namespace
@@ -217,10 +216,12 @@ void FrameRenderer::RenderCamera(GraphicsDevice& device, Camera& camera, Vector2
     for (const Ref<RendererConfiguration>& configuration : _configurations) {
         for (const Ref<RenderFeature>& feature : configuration->features) {
             if (feature) {
-                Guarded([&] {
-                    feature->Prepare();
-                    feature->AddRenderPasses(passes, camera);
-                }, feature.get());
+                Guarded(
+                    [&] {
+                        feature->Prepare();
+                        feature->AddRenderPasses(passes, camera);
+                    },
+                    feature.get());
             }
         }
     }

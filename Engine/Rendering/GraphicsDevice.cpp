@@ -169,8 +169,8 @@ struct GraphicsDevice::Target {
         if (depthBits > 0) {
             glGenRenderbuffers(1, &depth);
             glBindRenderbuffer(GL_RENDERBUFFER, depth);
-            glRenderbufferStorage(GL_RENDERBUFFER, depthBits > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16,
-                                  width, height);
+            glRenderbufferStorage(GL_RENDERBUFFER, depthBits > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16, width,
+                                  height);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
         }
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -301,9 +301,8 @@ GraphicsDevice* GraphicsDevice::current() {
 GraphicsDevice::Program& GraphicsDevice::ProgramFor(const Shader* shader) {
     std::unique_ptr<Program>* slot = &_standard;
     if (shader) {
-        const auto found = std::ranges::find_if(_programs, [&](const auto& program) {
-            return program->shader == shader;
-        });
+        const auto found =
+            std::ranges::find_if(_programs, [&](const auto& program) { return program->shader == shader; });
         slot = found != _programs.end() ? &*found : &_programs.emplace_back();
     }
     if (*slot) {
@@ -315,9 +314,9 @@ GraphicsDevice::Program& GraphicsDevice::ProgramFor(const Shader* shader) {
     const unsigned vertex = Compile(GL_VERTEX_SHADER, VertexSource, about);
     unsigned fragment = 0;
     try {
-        fragment = Compile(GL_FRAGMENT_SHADER,
-                           std::string(FragmentHead) + (shader ? shader->source() : StandardSource) + FragmentMain,
-                           about);
+        fragment =
+            Compile(GL_FRAGMENT_SHADER,
+                    std::string(FragmentHead) + (shader ? shader->source() : StandardSource) + FragmentMain, about);
     } catch (...) {
         glDeleteShader(vertex);
         _programs.erase(std::remove(_programs.begin(), _programs.end(), nullptr), _programs.end());
@@ -364,7 +363,8 @@ void GraphicsDevice::ApplyMaterial(const Material* material, Program& program) {
     static constexpr int ColorId = Shader::PropertyToID("_Color");
     static constexpr int AlphaId = Shader::PropertyToID("_Alpha");
     for (const auto& [id, uniform] : program.uniforms) {
-        const Vector4 value = material ? material->GetVector(id) : Vector4{id == ColorId || id == AlphaId ? 1.0f : 0.0f};
+        const Vector4 value =
+            material ? material->GetVector(id) : Vector4{id == ColorId || id == AlphaId ? 1.0f : 0.0f};
         switch (uniform.type) {
         case GL_FLOAT:
             glUniform1f(uniform.location, value.x);

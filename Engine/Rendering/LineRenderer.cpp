@@ -49,14 +49,13 @@ void StripRenderer::DrawDots(DrawList& list, std::span<const Vector3> points, fl
     float segmentStart = 0;
     int placed = 0;
     for (float at = 0; at <= length + 1e-5f && placed < MostDots; at += spacing, ++placed) {
-        while (segment + 1 < points.size() &&
-               segmentStart + glm::distance(points[segment - 1], points[segment]) < at) {
+        while (segment + 1 < points.size() && segmentStart + glm::distance(points[segment - 1], points[segment]) < at) {
             segmentStart += glm::distance(points[segment - 1], points[segment]);
             ++segment;
         }
         const float segmentLength = glm::distance(points[segment - 1], points[segment]);
-        const Vector3 position =
-            LerpUnclamped(points[segment - 1], points[segment], segmentLength > 0 ? (at - segmentStart) / segmentLength : 0);
+        const Vector3 position = LerpUnclamped(points[segment - 1], points[segment],
+                                               segmentLength > 0 ? (at - segmentStart) / segmentLength : 0);
         const LinePoint dot = PointAt(position, length > 0 ? at / length : 0);
         if (sprite) {
             const float aspect = sprite->size().x / std::max(sprite->size().y, 1.0f);

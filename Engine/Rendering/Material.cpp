@@ -119,9 +119,8 @@ bool Material::isPlain() const {
     if (shader || blend == BlendMode::Opaque || depthTest != CompareFunction::LessEqual || !_textures.empty()) {
         return false;
     }
-    return std::ranges::all_of(_parameters.values, [](const auto& entry) {
-        return IsStartingValue(entry.first, entry.second);
-    });
+    return std::ranges::all_of(_parameters.values,
+                               [](const auto& entry) { return IsStartingValue(entry.first, entry.second); });
 }
 
 } // namespace Engine

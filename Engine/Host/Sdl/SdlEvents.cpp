@@ -5,12 +5,21 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <csignal>
 #include <utility>
 
 namespace Engine {
 namespace {
 
 using Kind = HostEvent::Kind;
+
+// A signal handler can only set a flag; the next poll turns it into an event.
+std::atomic<bool> isQuitSignalled = false;
+
+void TakeQuitSignal(int) {
+    isQuitSignalled = true;
+}
 
 std::optional<Key> KeyOf(const SDL_Keysym& key) {
     // By position too, since many layouts have no backquote key.
@@ -43,7 +52,31 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
 
 } // namespace
 
+struct SdlEvents::SignalHandlers {
+    struct sigaction interrupt {};
+    struct sigaction terminate {};
+};
+
+SdlEvents::SdlEvents(SdlWindow& window) : _window(window), _previousHandlers(std::make_unique<SignalHandlers>()) {
+    isQuitSignalled = false;
+    struct sigaction action {};
+    action.sa_handler = &TakeQuitSignal;
+    // Restarted, so that a signal never breaks off a call into the display or the driver.
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &_previousHandlers->interrupt);
+    sigaction(SIGTERM, &action, &_previousHandlers->terminate);
+}
+
+SdlEvents::~SdlEvents() {
+    sigaction(SIGINT, &_previousHandlers->interrupt, nullptr);
+    sigaction(SIGTERM, &_previousHandlers->terminate, nullptr);
+}
+
 std::optional<HostEvent> SdlEvents::Poll() {
+    if (isQuitSignalled.exchange(false)) {
+        _pending.push_back({Kind::Quit});
+    }
     SDL_Event event;
     while (_pending.empty() && SDL_PollEvent(&event)) {
         Translate(event);
@@ -92,7 +125,6 @@ void SdlEvents::Translate(const SDL_Event& event) {
     case SDL_APP_DIDENTERFOREGROUND:
         SetPaused(event.type == SDL_APP_WILLENTERBACKGROUND);
         break;
-    // SDL also sends this for SIGINT and SIGTERM.
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
         _pending.push_back({Kind::Quit});

@@ -3,6 +3,7 @@
 #include "Engine/Host/Host.h"
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 union SDL_Event;
@@ -14,7 +15,11 @@ class SdlWindow;
 /// Turns SDL's events into the host's. The left mouse button and the first finger make one pointer.
 class SdlEvents {
 public:
-    explicit SdlEvents(SdlWindow& window) : _window(window) {}
+    /// Also turns SIGINT and SIGTERM into a request to quit, for as long as it exists.
+    explicit SdlEvents(SdlWindow& window);
+    SdlEvents(const SdlEvents&) = delete;
+    SdlEvents& operator=(const SdlEvents&) = delete;
+    ~SdlEvents();
 
     std::optional<HostEvent> Poll();
 
@@ -35,6 +40,8 @@ private:
     /// In the order they came down; the first is the pointer.
     std::vector<Finger> _fingers;
     bool _isPaused = false;
+    struct SignalHandlers;
+    std::unique_ptr<SignalHandlers> _previousHandlers;
 };
 
 } // namespace Engine

@@ -147,10 +147,11 @@ std::optional<GlyphImage> FontLibrary::Render(char32_t code, int pixelSize, int 
         const auto* source = static_cast<const uint8_t*>(surface->pixels) + row * surface->pitch;
         std::copy_n(source, surface->w * 4, image.pixels.begin() + row * surface->w * 4);
     }
-    // The surface spans the font's whole height, its top at the ascent above the baseline; an outline grows it.
+    // The surface spans the font's whole height, its top at the ascent above the baseline. An outline widens it on
+    // every side, and the ascent that the font then reports counts the outline twice.
     const float ascent = static_cast<float>(TTF_FontAscent(face.font));
-    image.offset = {-static_cast<float>(outlinePixels), ascent + static_cast<float>(outlinePixels) -
-                                                             static_cast<float>(image.height)};
+    const auto outline = static_cast<float>(outlinePixels);
+    image.offset = {-outline, ascent - outline - static_cast<float>(image.height)};
     SDL_FreeSurface(surface);
     return image;
 }

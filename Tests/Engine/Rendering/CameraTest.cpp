@@ -18,12 +18,9 @@ struct Conversion {
 TEST_F(Cameras, ShowTheWholeDesignAreaOnAnyWindow) {
     // The design area is 5.4 by 9.6 units; a taller window sees more height, a wider one gets bars at the sides.
     const std::vector<Conversion> cases{
-        {1080, 1920, {540, 960}, {0, 0}},
-        {1080, 1920, {1080, 1920}, {2.7f, 4.8f}},
-        {540, 960, {0, 0}, {-2.7f, -4.8f}},
-        {1080, 2340, {0, 0}, {-2.7f, -5.85f}},
-        {1080, 2340, {1080, 2340}, {2.7f, 5.85f}},
-        {1280, 720, {437, 0}, {-2.7f, -4.8f}},
+        {1080, 1920, {540, 960}, {0, 0}},          {1080, 1920, {1080, 1920}, {2.7f, 4.8f}},
+        {540, 960, {0, 0}, {-2.7f, -4.8f}},        {1080, 2340, {0, 0}, {-2.7f, -5.85f}},
+        {1080, 2340, {1080, 2340}, {2.7f, 5.85f}}, {1280, 720, {437, 0}, {-2.7f, -4.8f}},
         {1280, 720, {842, 720}, {2.7f, 4.8f}},
     };
     for (const Conversion& conversion : cases) {
