@@ -1,13 +1,16 @@
 #include "Tests/Play/GameTest.h"
 
+#include "Engine/Console/CommandRegistry.h"
 #include "Engine/Injection/SceneContainer.h"
 #include "_Game/Sources/Core/GameRestart.h"
+#include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
 #include "_Game/Sources/Features/Debug/Components/DebugComponents.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/GameState/Services/GameStateService.h"
 #include "_Game/Sources/Features/Save/Systems/SaveComponentSystem.h"
 #include "_Game/Sources/Features/Timer/Services/TimerService.h"
 #include "_Game/Sources/Generated/Contexts.h"
+#include "_Game/Sources/Generated/Game/GameContext.h"
 #include "_Game/Sources/Generated/Input/InputContext.h"
 #include "_Game/Sources/Generated/Input/InputMatcher.h"
 #include "_Game/Sources/Generated/Meta/MetaComponentsLookup.h"
@@ -154,6 +157,45 @@ TEST_F(GameFrameTest, AKeptComponentIsStoredWhileAnEntityHasItAndForgottenWhenNo
     system.Execute();
     EXPECT_EQ(stored(), 0) << "the key is gone, so the default answers";
     EXPECT_TRUE(meta().flagSaveRequest());
+}
+
+TEST_F(GameFrameTest, ResetGameWipesTheStoreButLeavesTheRunningGameAlone) {
+    storage->SetInt("kel.test.coins", 40);
+    storage->Save();
+    ASSERT_TRUE(Engine::Commands().Execute("ResetGame"));
+    EXPECT_EQ(gameState->CurrentState(), GameState::MainMenu);
+    EXPECT_EQ(flushes, 1) << "nothing is flushed by the command itself";
+
+    Kelmaro::RestartGame();
+    ASSERT_TRUE(RunUntilBooted());
+    Attach();
+    EXPECT_FALSE(storage->HasKey("kel.test.coins"));
+}
+
+TEST_F(GameFrameTest, TheBubbleCountersAreZeroWhenAFightStartsAndAtEachPlayerAttack) {
+    using Kelmaro::CombatClockState;
+    auto setCounters = [] {
+        meta().ReplaceDamageBubblesCollected(5);
+        meta().ReplaceHealthBubblesCollected(5);
+    };
+    auto counters = [] {
+        return std::pair(meta().damageBubblesCollected().count, meta().healthBubblesCollected().count);
+    };
+    GameContext& game = Contexts::sharedInstance().game();
+
+    setCounters();
+    game.ReplaceCombatClock(CombatClockState::ShurikenSpin, CombatClockState::None);
+    RunFrames(1);
+    EXPECT_EQ(counters(), std::pair(0, 0)) << "the clock has just started";
+
+    setCounters();
+    game.ReplaceCombatClock(CombatClockState::ShurikenFly, CombatClockState::ShurikenSpin);
+    RunFrames(1);
+    EXPECT_EQ(counters(), std::pair(5, 5));
+
+    game.ReplaceCombatClock(CombatClockState::PlayerAttack, CombatClockState::ItemPick);
+    RunFrames(1);
+    EXPECT_EQ(counters(), std::pair(0, 0));
 }
 
 } // namespace
