@@ -8,6 +8,7 @@
 #include "Engine/Physics/HingeJoint2D.h"
 #include "Engine/Physics/Rigidbody2D.h"
 
+#include <optional>
 #include <unordered_map>
 
 namespace Engine {
@@ -176,6 +177,12 @@ void World2D::CatchUp() {
 void World2D::Simulate(float seconds) {
     CatchUp();
     _listener->seen.clear();
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        if (const Ref<Rigidbody2D> body = _bodies[i];
+            body && body->_body->IsBullet() && body->_body->GetType() == b2_dynamicBody) {
+            _fastStarts.push_back({body->_body, FromB2(body->_body->GetPosition()), body->_body->GetAngle()});
+        }
+    }
     _world->Step(seconds, VelocityIterations, PositionIterations);
     for (size_t i = 0; i < _bodies.size(); ++i) {
         if (const Ref<Rigidbody2D> body = _bodies[i]) {
@@ -183,6 +190,7 @@ void World2D::Simulate(float seconds) {
         }
     }
     GatherContacts();
+    SweepFastBodies();
     _contacts.Finish();
 }
 
@@ -234,12 +242,75 @@ void World2D::GatherContacts() {
     }
 }
 
-CastHit2D World2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, LayerMask layers) {
-    CatchUp();
-    const Vector2 unit = Normalized(direction);
-    distance = unit == Vector2{} ? 0.0f : std::max(distance, 0.0f);
-    const Vector2 end = origin + unit * distance;
+namespace {
 
+/// Where a shape, moving in a straight line, first touches a still one.
+struct Sweep {
+    float distance = 0;
+    /// On the still shape's surface.
+    Vector2 point;
+    /// From the still shape towards the moving one.
+    Vector2 normal;
+};
+
+/// A shape's hard core for the distance routine, and the rounding about it. Polygons and edges are taken without the
+/// library's thin skin, so that a cast meets the surface that was drawn.
+struct Rounded {
+    b2DistanceProxy core;
+    float radius = 0;
+
+    Rounded(const b2Shape& shape, int child) {
+        core.Set(&shape, child);
+        radius = shape.GetType() == b2Shape::e_circle ? core.m_radius : 0.0f;
+        core.m_radius = 0;
+    }
+};
+
+/// Advances the moving shape by the gap over the speed at which the gap closes. Distance to a convex shape is convex
+/// along a line, so a step never passes the first touch, and once the gap stops closing it never will.
+std::optional<Sweep> SweepAgainst(const Rounded& still, const b2Transform& stillPlace, const Rounded& moving,
+                                  const b2Transform& start, Vector2 unit, float distance) {
+    constexpr float Tolerance = 1e-4f;
+    constexpr int MaxIterations = 50;
+    const float radii = still.radius + moving.radius;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceInput input;
+    input.proxyA = still.core;
+    input.proxyB = moving.core;
+    input.transformA = stillPlace;
+    input.transformB = start;
+    input.useRadii = false;
+    Vector2 normal = -unit;
+    float travelled = 0;
+    for (int i = 0; i < MaxIterations; ++i) {
+        input.transformB.p = start.p + ToB2(unit * travelled);
+        b2DistanceOutput output;
+        b2Distance(&output, &cache, &input);
+        if (output.distance > 1e-6f) {
+            normal = FromB2(output.pointB - output.pointA) / output.distance;
+        }
+        const float gap = output.distance - radii;
+        if (travelled == 0 && gap <= 0) {
+            return Sweep{0, FromB2(start.p), -unit};
+        }
+        if (gap <= Tolerance) {
+            return Sweep{travelled, FromB2(output.pointA) + normal * still.radius, normal};
+        }
+        const float closing = -glm::dot(unit, normal);
+        if (closing <= 0) {
+            return std::nullopt;
+        }
+        travelled += gap / closing;
+        if (travelled > distance) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Every fixture whose box meets the given one.
+std::vector<b2Fixture*> FixturesIn(const b2World& world, const b2AABB& box) {
     struct Gather final : b2QueryCallback {
         bool ReportFixture(b2Fixture* fixture) override {
             found.push_back(fixture);
@@ -247,48 +318,91 @@ CastHit2D World2D::CircleCast(Vector2 origin, float radius, Vector2 direction, f
         }
         std::vector<b2Fixture*> found;
     } gather;
+    world.QueryAABB(&gather, box);
+    return std::move(gather.found);
+}
+
+} // namespace
+
+CastHit2D World2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, LayerMask layers) {
+    CatchUp();
+    const Vector2 unit = Normalized(direction);
+    distance = unit == Vector2{} ? 0.0f : std::max(distance, 0.0f);
+    const Vector2 end = origin + unit * distance;
     b2AABB box;
     box.lowerBound = ToB2(glm::min(origin, end) - Vector2(radius));
     box.upperBound = ToB2(glm::max(origin, end) + Vector2(radius));
-    _world->QueryAABB(&gather, box);
 
     b2CircleShape circle;
-    circle.m_radius = radius;
+    circle.m_radius = std::max(radius, 0.0f);
+    const Rounded moving(circle, 0);
     const b2Transform start(ToB2(origin), b2Rot(0));
     CastHit2D best;
     uint32_t bestSerial = 0;
-    for (b2Fixture* fixture : gather.found) {
+    for (b2Fixture* fixture : FixturesIn(*_world, box)) {
         Collider2D* collider = ColliderOf(*fixture);
         if (!collider || !layers.Contains(collider->_layer)) {
             continue;
         }
-        const b2Transform& place = fixture->GetBody()->GetTransform();
         for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-            CastHit2D hit;
-            if (b2TestOverlap(fixture->GetShape(), child, &circle, 0, place, start)) {
-                hit = {collider, 0, origin, -unit};
-            } else {
-                b2ShapeCastInput input;
-                input.proxyA.Set(fixture->GetShape(), child);
-                input.proxyB.Set(&circle, 0);
-                input.transformA = place;
-                input.transformB = start;
-                input.translationB = ToB2(unit * distance);
-                b2ShapeCastOutput output;
-                if (!b2ShapeCast(&output, &input)) {
-                    continue;
-                }
-                hit = {collider, output.lambda * distance, FromB2(output.point), FromB2(output.normal)};
+            const std::optional<Sweep> sweep =
+                SweepAgainst(Rounded(*fixture->GetShape(), child), fixture->GetBody()->GetTransform(), moving, start,
+                             unit, distance);
+            if (!sweep) {
+                continue;
             }
             // Ties go to the older collider, so that the answer does not depend on the library's tree.
-            if (!best || hit.distance < best.distance ||
-                (hit.distance == best.distance && collider->_serial < bestSerial)) {
-                best = hit;
+            if (!best || sweep->distance < best.distance ||
+                (sweep->distance == best.distance && collider->_serial < bestSerial)) {
+                best = {collider, sweep->distance, sweep->point, sweep->normal};
                 bestSerial = collider->_serial;
             }
         }
     }
     return best;
+}
+
+void World2D::SweepFastBodies() {
+    for (const FastStart& fast : _fastStarts) {
+        b2Body* body = fast.body;
+        const b2Transform start(ToB2(fast.position), b2Rot(fast.radians));
+        const b2Vec2 travel = body->GetPosition() - start.p;
+        const float length = travel.Length();
+        if (length <= b2_linearSlop) {
+            continue;
+        }
+        const Vector2 unit = FromB2(travel) / length;
+        for (b2Fixture* own = body->GetFixtureList(); own; own = own->GetNext()) {
+            Collider2D* mover = ColliderOf(*own);
+            if (!mover) {
+                continue;
+            }
+            b2AABB box = own->GetAABB(0);
+            for (int child = 1; child < own->GetShape()->GetChildCount(); ++child) {
+                box.Combine(own->GetAABB(child));
+            }
+            b2AABB before;
+            own->GetShape()->ComputeAABB(&before, start, 0);
+            box.Combine(before);
+            const Rounded moving(*own->GetShape(), 0);
+            for (b2Fixture* other : FixturesIn(*_world, box)) {
+                Collider2D* still = ColliderOf(*other);
+                // Solid pairs are the library's own continuous collision; this catches what it leaves to triggers.
+                if (!still || other->GetBody() == body || (!own->IsSensor() && !other->IsSensor()) ||
+                    !_filter->ShouldCollide(own, other)) {
+                    continue;
+                }
+                for (int child = 0; child < other->GetShape()->GetChildCount(); ++child) {
+                    if (SweepAgainst(Rounded(*other->GetShape(), child), other->GetBody()->GetTransform(), moving,
+                                     start, unit, length)) {
+                        _contacts.Touching(*mover, *still, true, {}, {});
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    _fastStarts.clear();
 }
 
 } // namespace Engine

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class b2Body;
 class b2World;
 
 namespace Engine {
@@ -51,6 +52,8 @@ private:
     /// Brings the world up to date with the scene.
     void CatchUp();
     void GatherContacts();
+    /// A fast body may pass right through a trigger within one step; its path counts as touching.
+    void SweepFastBodies();
     bool FixturesMeet(const b2Fixture& a, const b2Fixture& b) const;
 
     std::unique_ptr<LayerFilter> _filter;
@@ -66,6 +69,13 @@ private:
     uint32_t _serials = 0;
     uint32_t _bodiesVersion = 1;
     ContactTracker<Collider2D, Collision2D> _contacts;
+    /// Where each continuous body stood when the running step began.
+    struct FastStart {
+        b2Body* body = nullptr;
+        Vector2 position;
+        float radians = 0;
+    };
+    std::vector<FastStart> _fastStarts;
 };
 
 } // namespace Engine
