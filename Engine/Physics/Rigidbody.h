@@ -55,6 +55,8 @@ private:
     std::unique_ptr<btRigidBody> _body;
     /// The solid colliders that make up its shape, in the shape's order.
     std::vector<Ref<Collider>> _parts;
+    /// As the running step found it, with gravity's share: what it met a contact with.
+    Vector3 _velocityBeforeContact;
     uint32_t _seenVersion = 0;
     bool _mustReenter = true;
 };

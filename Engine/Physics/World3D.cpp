@@ -44,6 +44,15 @@ void ForgetIn(std::vector<Ref<T>>& list, T& item) {
     std::erase_if(list, [&item](const Ref<T>& entry) { return entry == &item || !entry; });
 }
 
+/// The two worlds mix surfaces alike: the livelier bounce wins, and friction is the geometric mean.
+btScalar CombinedRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return std::max(a->getRestitution(), b->getRestitution());
+}
+
+btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return std::sqrt(a->getFriction() * b->getFriction());
+}
+
 bool AreNear(const Vector3& a, const Vector3& b) {
     return glm::all(glm::lessThanEqual(glm::abs(a - b), Vector3(1e-5f)));
 }
@@ -92,6 +101,8 @@ World3D::World3D()
         gravity = Resources::Load<PhysicsSettings>(PhysicsSettings::Path)->gravity;
     }
     _world->setGravity(ToBullet(gravity));
+    gCalculateCombinedRestitutionCallback = CombinedRestitution;
+    gCalculateCombinedFrictionCallback = CombinedFriction;
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
 }
 
@@ -140,6 +151,13 @@ void World3D::CatchUp() {
 
 void World3D::Simulate(float seconds) {
     CatchUp();
+    const Vector3 gravity = FromBullet(_world->getGravity());
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        if (const Ref<Rigidbody> body = _bodies[i]; body && body->_body) {
+            const bool falls = !body->_isKinematic && body->_useGravity;
+            body->_velocityBeforeContact = body->velocity() + (falls ? gravity * seconds : Vector3{});
+        }
+    }
     // No substeps: the caller's step is the step.
     _world->stepSimulation(seconds, 0);
     for (size_t i = 0; i < _bodies.size(); ++i) {
@@ -161,6 +179,9 @@ Collider* World3D::ColliderAt(const btCollisionObject& object, int part) const {
         return static_cast<Collider*>(object.getUserPointer());
     }
     const auto* body = static_cast<const Rigidbody*>(object.getUserPointer());
+    if (body && body->_parts.size() == 1) {
+        return body->_parts.front().get();
+    }
     if (body && part >= 0 && part < static_cast<int>(body->_parts.size())) {
         return body->_parts[part].get();
     }
@@ -199,8 +220,8 @@ void World3D::GatherContacts() {
             continue;
         }
         const auto velocityOf = [](const btCollisionObject& object) {
-            const btRigidBody* body = btRigidBody::upcast(&object);
-            return body ? FromBullet(body->getLinearVelocity()) : Vector3{};
+            const bool isBody = object.getUserIndex() == static_cast<int>(Owner3D::Body);
+            return isBody ? static_cast<const Rigidbody*>(object.getUserPointer())->_velocityBeforeContact : Vector3{};
         };
         forA.relativeVelocity = velocityOf(objectB) - velocityOf(objectA);
         forB.relativeVelocity = -forA.relativeVelocity;
@@ -436,12 +457,20 @@ void Rigidbody::Reenter(World3D& world) {
             _parts.emplace_back(part);
         }
     }
+    // A lone convex part about the body's origin is used as it is: the library sweeps only convex bodies.
+    btCollisionShape* shape = _shape.get();
+    if (_shape->getNumChildShapes() == 1 && _shape->getChildShape(0)->isConvex()) {
+        const btTransform& pose = _shape->getChildTransform(0);
+        if (pose.getOrigin().length2() < 1e-12f && std::abs(pose.getRotation().getW()) > 1 - 1e-6f) {
+            shape = _shape->getChildShape(0);
+        }
+    }
     const float mass = _isKinematic ? 0.0f : _mass;
     btVector3 inertia(0, 0, 0);
     if (mass > 0 && _shape->getNumChildShapes() > 0) {
-        _shape->calculateLocalInertia(mass, inertia);
+        shape->calculateLocalInertia(mass, inertia);
     }
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, _shape.get(), inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     info.m_startWorldTransform = bodyPose;
     if (!_parts.empty()) {
         info.m_friction = _parts.front()->friction();
@@ -457,6 +486,20 @@ void Rigidbody::Reenter(World3D& world) {
     }
     if (!_useGravity) {
         _body->setFlags(_body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    }
+    if (mass > 0 && _shape->getNumChildShapes() > 0) {
+        // A convex body that moves further in a step than the depth of its thinnest part is swept, so it cannot
+        // pass through a thin wall.
+        btScalar thinnest = BT_LARGE_FLOAT;
+        for (int i = 0; i < _shape->getNumChildShapes(); ++i) {
+            btVector3 low;
+            btVector3 high;
+            _shape->getChildShape(i)->getAabb(btTransform::getIdentity(), low, high);
+            const btVector3 size = high - low;
+            thinnest = std::min({thinnest, size.x() / 2, size.y() / 2, size.z() / 2});
+        }
+        _body->setCcdMotionThreshold(thinnest);
+        _body->setCcdSweptSphereRadius(thinnest * 0.8f);
     }
     world.world().addRigidBody(_body.get());
     if (!_useGravity) {
