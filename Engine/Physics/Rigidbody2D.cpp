@@ -41,6 +41,7 @@ void Rigidbody2D::Describe(Fields& fields) {
     fields.Add("angularDamping", _angularDamping).AtLeast(0);
     fields.Add("freezeRotation", _freezeRotation);
     fields.Add("canSleep", _canSleep);
+    fields.Add("simulated", _simulated).Tooltip("Off, the body stays put and touches nothing.");
     fields.Add("continuous", _continuous).Tooltip("For anything thrown: it then passes through no body.");
 }
 
@@ -68,6 +69,7 @@ void Rigidbody2D::Enter(World2D& world) {
     definition.fixedRotation = _freezeRotation;
     definition.bullet = _continuous;
     definition.gravityScale = _gravityScale;
+    definition.enabled = _simulated;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
     _body = world.world().CreateBody(&definition);
     _seenVersion = place->worldVersion();
@@ -140,6 +142,13 @@ void Rigidbody2D::continuous(bool value) {
     _continuous = value;
     if (_body) {
         _body->SetBullet(value);
+    }
+}
+
+void Rigidbody2D::simulated(bool value) {
+    _simulated = value;
+    if (_body) {
+        _body->SetEnabled(value);
     }
 }
 

@@ -37,6 +37,10 @@ public:
     bool continuous() const { return _continuous; }
     void continuous(bool value);
 
+    /// Off, the body stays where it is and touches nothing, keeping its velocity for when it is on again.
+    bool simulated() const { return _simulated; }
+    void simulated(bool value);
+
     void Sleep();
     void WakeUp();
     bool IsSleeping() const;
@@ -68,6 +72,7 @@ private:
     bool _freezeRotation = false;
     bool _canSleep = true;
     bool _continuous = false;
+    bool _simulated = true;
 
     b2Body* _body = nullptr;
     uint32_t _seenVersion = 0;

@@ -212,6 +212,26 @@ TEST_F(Physics2DTest, SwitchingAColliderOffEndsItsContactsWithAnExit) {
                                                   "trigger enter Ball"));
 }
 
+TEST_F(Physics2DTest, ABodyOutOfTheSimulationNeitherMovesNorTouches) {
+    LoadScene(R"([
+        {"name": "Zone", "components": {"BoxCollider2D": {"isTrigger": true, "size": [4, 4]}, "ContactRecorder": {}}},
+        {"name": "Ball", "components": {"Rigidbody2D": {"simulated": false}, "CircleCollider2D": {}}}])");
+    const Ref<Rigidbody2D> ball = Find<Rigidbody2D>("Ball");
+    const Ref<ContactRecorder> zone = Find<ContactRecorder>("Zone");
+    Simulate(5);
+    EXPECT_EQ(ball->position(), Vector2(0, 0));
+    EXPECT_THAT(zone->heard, testing::IsEmpty());
+
+    ball->simulated(true);
+    Simulate(2);
+    ball->simulated(false);
+    Simulate(2);
+    EXPECT_THAT(zone->heard, testing::ElementsAre("trigger enter Ball", "trigger stay Ball", "trigger exit Ball"));
+    // Two steps of falling, then it hangs there with the speed it had.
+    EXPECT_NEAR(ball->position().y, -9.81f * Step * Step * 3, 1e-5f);
+    EXPECT_NEAR(ball->velocity().y, -9.81f * Step * 2, 1e-5f);
+}
+
 TEST_F(Physics2DTest, AFastBodyDoesNotPassThroughAThinWall) {
     struct Case {
         const char* wallType;
@@ -324,6 +344,42 @@ TEST_F(Physics2DTest, ACallbackMayDestroyOrSwitchOffWhatItMeets) {
     EXPECT_FALSE(a);
     EXPECT_FALSE(b);
     Simulate(3);
+}
+
+TEST_F(Physics2DTest, ChangesMadeByACallbackHoldFromTheNextStep) {
+    LoadScene(fmt::format(R"([{}, {{"name": "A", "position": [0, 0.3], "components": {{"Rigidbody2D": {{}},
+        "CircleCollider2D": {{"radius": 0.25}}, "ContactRecorder": {{}}}}}},
+        {{"name": "B", "position": [1, 0.3], "components": {{"Rigidbody2D": {{}},
+        "CircleCollider2D": {{"radius": 0.25}}, "ContactRecorder": {{}}}}}}])",
+                          Floor));
+    const Ref<ContactRecorder> a = Find<ContactRecorder>("A");
+    const Ref<ContactRecorder> b = Find<ContactRecorder>("B");
+    a->onHeard = [&](const std::string&) {
+        Find<Rigidbody2D>("A")->isKinematic(true);
+        Find<Rigidbody2D>("A")->velocity({});
+        Find<CircleCollider2D>("A")->isTrigger(true);
+        Find<CircleCollider2D>("B")->radius(0.5f);
+        Find<Rigidbody2D>("B")->velocity({0, 3});
+        Find("Floor")->layer(2);
+        a->onHeard = nullptr;
+    };
+    Physics2D::IgnoreLayerCollision(0, 2);
+    for (int i = 0; a->heard.empty() && i < 60; ++i) {
+        Physics2D::Simulate(Step);
+    }
+    ASSERT_FALSE(a->heard.empty());
+    // B hears of the floor in the same pass as A, after A's changes.
+    EXPECT_THAT(b->heard, testing::ElementsAre("enter Floor"));
+    const float aHeight = Find<Rigidbody2D>("A")->position().y;
+    Simulate(1);
+    EXPECT_EQ(Find<Rigidbody2D>("A")->position().y, aHeight);
+    EXPECT_NEAR(Find<Rigidbody2D>("B")->velocity().y, 3 - 9.81f * Step, 1e-4f);
+    // The floor now lies on an ignored layer, and B has grown; both leave it with an exit.
+    EXPECT_THAT(b->heard, testing::ElementsAre("enter Floor", "exit Floor"));
+    EXPECT_THAT(a->heard, testing::ElementsAre("enter Floor", "exit Floor"));
+    const CastHit2D grown = Physics2D::CircleCast({1, 10}, 0.01f, {0, -1}, 20);
+    ASSERT_TRUE(grown);
+    EXPECT_NEAR(grown.distance, 10 - Find<Rigidbody2D>("B")->position().y - 0.51f, 1e-3f);
 }
 
 TEST_F(Physics2DTest, AHingeHoldsItsBodyWithinItsLimits) {
