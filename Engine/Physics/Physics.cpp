@@ -1,5 +1,6 @@
 #include "Engine/Physics/Physics.h"
 
+#include "Engine/Core/Error.h"
 #include "Engine/Physics/HingeJoint2D.h"
 #include "Engine/Physics/World2D.h"
 #include "Engine/Reflection/Fields.h"
@@ -38,6 +39,9 @@ void ColliderBase::Describe(Fields& fields) {
 namespace Physics2D {
 
 void Simulate(float seconds) {
+    if (!(seconds >= 0)) {
+        throw Error("The 2D world steps forward by 0 seconds or more, not {}.", seconds);
+    }
     World2D::Get().Simulate(seconds);
 }
 

@@ -56,7 +56,7 @@ void gravity(Vector2 value);
 /// Meets triggers as well as solid colliders. The direction may have any length.
 CastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                      LayerMask layers = LayerMask::Everything());
-/// Whether colliders of the two layers pass through each other. Takes effect at the next step.
+/// Whether colliders of the two layers pass through each other, in both worlds. Takes effect at the next step.
 void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
 bool GetIgnoreLayerCollision(int layerA, int layerB);
 

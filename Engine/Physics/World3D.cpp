@@ -533,6 +533,9 @@ void Rigidbody::FinishStep() {
 namespace Physics {
 
 void Simulate(float seconds) {
+    if (!(seconds >= 0)) {
+        throw Error("The 3D world steps forward by 0 seconds or more, not {}.", seconds);
+    }
     if (World3D* world = World3D::Find()) {
         world->Simulate(seconds);
     }

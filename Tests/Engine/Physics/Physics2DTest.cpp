@@ -165,6 +165,19 @@ TEST_F(Physics2DTest, TheCollisionMatrixPartsLayers) {
     }
 }
 
+TEST_F(Physics2DTest, TheProjectSettingsGiveGravityAndTheMatrix) {
+    content.Write("Config/Engine/Physics.json", R"({"type": "PhysicsSettings", "gravity2D": [1, -2],
+        "ignoredCollisions": [{"layer": "Shuriken", "with": ["Burst", "Shuriken"]}]})");
+    Boot();
+    EXPECT_EQ(Physics2D::gravity(), Vector2(1, -2));
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(2, 1));
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(1, 1));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(0, 1));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(2, 2));
+    EXPECT_THROW(Physics2D::IgnoreLayerCollision(0, 32), Error);
+    EXPECT_THROW(Physics2D::Simulate(-Step), Error);
+}
+
 TEST_F(Physics2DTest, TriggersReportEnterThenEveryStayThenExit) {
     LoadScene(R"([
         {"name": "Gate", "components": {"BoxCollider2D": {"isTrigger": true}, "ContactRecorder": {}}},
