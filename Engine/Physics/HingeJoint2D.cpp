@@ -63,9 +63,10 @@ void HingeJoint2D::OnDisable() {
 void HingeJoint2D::Follow(World2D& world) {
     const Ref<Rigidbody2D> own = GetComponent<Rigidbody2D>();
     b2Body* body = own && own->isActiveAndEnabled() ? own->_body : nullptr;
+    // A connected body that has been destroyed leaves the joint undone; it does not fall back to the world.
     b2Body* connected = &world.ground();
-    if (_connectedBody) {
-        connected = _connectedBody->isActiveAndEnabled() ? _connectedBody->_body : nullptr;
+    if (_connectedBody.id().IsSet()) {
+        connected = _connectedBody && _connectedBody->isActiveAndEnabled() ? _connectedBody->_body : nullptr;
     }
     if (_joint && (body != _bodyB || connected != _bodyA)) {
         Break(world);

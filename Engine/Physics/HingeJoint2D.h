@@ -17,7 +17,8 @@ struct JointAngleLimits2D {
 };
 
 /// Pins the body on its object to another body, or to the world, at an anchor in its object's frame. The two keep
-/// the places and the angle that they had when the joint was made, at the first step that finds both.
+/// the places and the angle that they had when the joint was made, at the first step that finds both. Once the other
+/// body is destroyed, the joint lets go.
 class HingeJoint2D final : public Behaviour {
 public:
     ~HingeJoint2D() override;

@@ -211,6 +211,21 @@ TEST_F(Physics2DTest, TriggersReportEnterThenEveryStayThenExit) {
     EXPECT_THAT(exitSteps, testing::ElementsAre(41));
 }
 
+TEST_F(Physics2DTest, WithinAStepExitsComeFirstThenEntersThenStays) {
+    LoadScene(R"([
+        {"name": "Zone", "components": {"BoxCollider2D": {"isTrigger": true, "size": [10, 10]}}},
+        {"name": "Gate1", "components": {"BoxCollider2D": {"isTrigger": true}}},
+        {"name": "Gate2", "position": [1.52, 0], "components": {"BoxCollider2D": {"isTrigger": true}}},
+        {"name": "Ball", "position": [-2, 0], "components": {"Rigidbody2D": {"gravityScale": 0, "velocity": [6, 0]},
+                                                            "CircleCollider2D": {"radius": 0.25}, "ContactRecorder": {}}}])");
+    const Ref<ContactRecorder> ball = Find<ContactRecorder>("Ball");
+    // At x = 0.8 the ball (with the library's skin of 0.01) has just left Gate1 and reached Gate2.
+    Simulate(27);
+    ball->heard.clear();
+    Simulate(1);
+    EXPECT_THAT(ball->heard, testing::ElementsAre("trigger exit Gate1", "trigger enter Gate2", "trigger stay Zone"));
+}
+
 TEST_F(Physics2DTest, SwitchingAColliderOffEndsItsContactsWithAnExit) {
     LoadScene(R"([
         {"name": "Gate", "components": {"BoxCollider2D": {"isTrigger": true}, "ContactRecorder": {}}},
@@ -412,6 +427,21 @@ TEST_F(Physics2DTest, AHingeHoldsItsBodyWithinItsLimits) {
     Find<Rigidbody2D>("Flap")->angularVelocity(-300);
     Simulate(60);
     EXPECT_NEAR(hinge->jointAngle(), 0, 2);
+}
+
+TEST_F(Physics2DTest, AHingeLetsGoWhenItsConnectedBodyIsDestroyed) {
+    LoadScene(R"([
+        {"name": "Post", "components": {"Rigidbody2D": {"bodyType": "Kinematic"}, "CircleCollider2D": {"radius": 0.1}}},
+        {"name": "Flap", "position": [1, 0], "components": {"Rigidbody2D": {}, "BoxCollider2D": {"size": [2, 0.2]},
+            "HingeJoint2D": {"connectedBody": "#Post", "anchor": [-1, 0]}}}])");
+    const auto pin = [] { return Vector2(Find("Flap")->transform()->TransformPoint({-1, 0, 0})); };
+    Simulate(30);
+    EXPECT_NEAR(glm::length(pin()), 0, 0.01f);
+    Destroy(Find("Post"));
+    RunFrames(1);
+    Simulate(30);
+    // Half a second of free fall: about 1.2 down.
+    EXPECT_LT(pin().y, -1);
 }
 
 } // namespace
