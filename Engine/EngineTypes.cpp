@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Injection/SceneContainer.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Rendering/RenderingTypes.h"
 
@@ -10,6 +11,7 @@ namespace Engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<SceneContainer>();
     RegisterAudioTypes(types);
+    RegisterPhysicsTypes(types);
     RegisterRenderingTypes(types);
 }
 
