@@ -23,6 +23,7 @@ namespace {
 
 constexpr int AtlasPageSize = 1024;
 constexpr int LargestRaster = 4096;
+constexpr size_t MostAtlasPages = 8;
 
 constexpr const char* VertexSource = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -631,6 +632,11 @@ void GraphicsDevice::Submit(const DrawList& list) {
 }
 
 void GraphicsDevice::Sweep() {
+    // Text shown at ever new sizes (a label that grows, say) would fill page after page; starting afresh costs
+    // only the glyphs of one frame.
+    if (_atlas->pages.size() > MostAtlasPages) {
+        _atlas = std::make_unique<Atlas>();
+    }
     std::erase_if(_rasters, [](const auto& raster) { return !raster->owner.IsAlive(); });
     std::erase_if(_targets, [](const auto& target) { return !target->owner.IsAlive(); });
     std::erase_if(_programs, [](const auto& program) { return !program->shader; });

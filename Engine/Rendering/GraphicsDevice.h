@@ -69,7 +69,7 @@ public:
     void Submit(const DrawList& list);
 
     FrameStatistics statistics;
-    /// Drops textures whose assets are gone.
+    /// Drops textures whose assets are gone. Call it between frames only.
     void Sweep();
 
 private:

@@ -36,6 +36,8 @@ std::vector<std::string> FindFontFiles() {
         }
         FcPatternDestroy(pattern);
     }
+    // Only the file names are kept, so fontconfig's tables can go.
+    FcFini();
     return files;
 }
 
@@ -64,7 +66,8 @@ struct FontLibrary::Face {
 };
 
 FontLibrary::FontLibrary() : _files(FindFontFiles()) {
-    _isRunning = TTF_WasInit() > 0 || TTF_Init() == 0;
+    // Counted, so that each library's TTF_Quit leaves the others' fonts working.
+    _isRunning = TTF_Init() == 0;
     if (!_isRunning) {
         Log::Warning("Text cannot be drawn: {}", TTF_GetError());
         return;

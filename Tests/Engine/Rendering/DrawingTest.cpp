@@ -2,6 +2,7 @@
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/RenderPass.h"
 #include "Engine/Rendering/RenderTexture.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Rendering/Text/TextRenderer.h"
@@ -241,6 +242,66 @@ TEST_F(Drawing, WorldTextIsCentredOnItsObject) {
     EXPECT_GT(ink.white, 100);
     const float centre = ToScreen({0, 0, 0}).x;
     EXPECT_NEAR((ink.left + ink.right) / 2, centre, 2);
+}
+
+} // namespace
+
+namespace {
+
+/// Draws the camera's renderers a second time, into a target of its own, in a shader's flat colour.
+class CopyFeature final : public RenderFeature {
+public:
+    class Pass final : public RenderPass {
+    public:
+        void Configure(RenderContext& context) override {
+            context.SetTarget(target);
+            context.Clear({0, 0, 0, 1});
+        }
+        void Execute(RenderContext& context) override {
+            const std::string tags[] = {"DepthOnly"};
+            context.DrawRenderers({.queue = queue}, tags, material);
+            ++executed;
+        }
+
+        Ref<RenderTexture> target;
+        Ref<Material> material;
+        RenderQueueRange queue = RenderQueueRange::All;
+        int executed = 0;
+    };
+
+    void AddRenderPasses(std::vector<RenderPass*>& queue, const Camera&) override { queue.push_back(&pass); }
+
+    Pass pass;
+};
+
+TEST_F(Drawing, PassesDrawTheCamerasRenderersWithAnotherMaterial) {
+    const Ref<CopyFeature> feature = Resources::Create<CopyFeature>();
+    feature->pass.target = RenderTexture::Create(width, height);
+    content.Write("Flat.glsl", "vec4 Shade(vec4 color, vec2 uv) { return vec4(0.0, 0.0, 1.0, 1.0) * color.a; }\n");
+    feature->pass.material = Material::Create(Resources::Load<Shader>("Flat.glsl"));
+    GameObject::Create("Configuration")->AddComponent<RendererConfiguration>([&](RendererConfiguration& made) {
+        made.features = {feature};
+    });
+    AddSprite("Square", {-1, 0, 0}, Red);
+    const Ref<SpriteRenderer> opaque = AddSprite("Square", {1, 0, 0}, Green)->GetComponent<SpriteRenderer>();
+    opaque->material = Material::Create();
+    opaque->material->blend = BlendMode::Opaque;
+
+    const auto screen = Capture();
+    EXPECT_EQ(feature->pass.executed, 1);
+    EXPECT_TRUE(IsNear(At(*screen, ToScreen({-1, 0, 0})), Red));
+    EXPECT_TRUE(IsNear(At(*screen, ToScreen({1, 0, 0})), Green));
+    Bitmap copy;
+    copy.ReadPixels(*feature->pass.target);
+    EXPECT_TRUE(IsNear(At(copy, ToScreen({-1, 0, 0})), Blue));
+    EXPECT_TRUE(IsNear(At(copy, ToScreen({1, 0, 0})), Blue));
+    EXPECT_TRUE(IsNear(At(copy, ToScreen({0, 0, 0})), Black));
+
+    feature->pass.queue = RenderQueueRange::Opaque;
+    Capture();
+    copy.ReadPixels(*feature->pass.target);
+    EXPECT_TRUE(IsNear(At(copy, ToScreen({-1, 0, 0})), Black));
+    EXPECT_TRUE(IsNear(At(copy, ToScreen({1, 0, 0})), Blue));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Engine/Content/Resources.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "Tests/Engine/Rendering/DriverLeaks.h"
 
 using namespace Engine;
 
@@ -13,6 +14,7 @@ void RenderingTest::SetUp() {
     content.Write("Halves.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
         <rect width="50" height="100" fill="#ff0000"/><rect x="50" width="50" height="100" fill="#00ff00"/></svg>)");
     EngineTest::SetUp();
+    KeepGraphicsDriversLoaded();
     LoadScene("[]");
     const Ref<GameObject> eye = GameObject::Create("Main Camera");
     eye->tag("MainCamera");

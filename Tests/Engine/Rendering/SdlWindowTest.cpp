@@ -5,6 +5,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Scene/Scene.h"
+#include "Tests/Engine/Rendering/DriverLeaks.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -25,6 +26,7 @@ protected:
         }
         host = std::make_unique<SdlHost>(
             SdlHost::Settings{.organisation = "PlonkyTests", .title = "WindowTest", .dataFolder = data.path()});
+        KeepGraphicsDriversLoaded();
         content.Write("Scenes/Window.json", R"({"objects": []})");
         application = std::make_unique<Application>(*host, content.path());
         const AsyncOperation load = Scenes::LoadAsync("Window");

@@ -1,0 +1,45 @@
+#include "Tests/Engine/Rendering/DriverLeaks.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* DriverParts[] = {"/dri/", "gallium", "mesa", "LLVM", "glapi", "libdrm", "libGLESv2", "libEGL"};
+
+} // namespace
+
+void KeepGraphicsDriversLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const std::string path = info->dlpi_name ? info->dlpi_name : "";
+            for (const char* part : DriverParts) {
+                if (path.find(part) != std::string::npos) {
+                    static_cast<std::vector<std::string>*>(found)->push_back(path);
+                    break;
+                }
+            }
+            return 0;
+        },
+        &drivers);
+    for (const std::string& path : drivers) {
+        // Pinned for the rest of the process; the handle itself is not needed.
+        dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
+// The graphics driver, its compiler and the desktop bus keep allocations until the process ends, which the leak checker
+// would otherwise blame on whichever test drew first.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:/dri/\n"
+           "leak:libgallium\n"
+           "leak:libLLVM\n"
+           "leak:libEGL_mesa\n"
+           "leak:libglapi\n"
+           "leak:libubsan\n"
+           "leak:libdbus\n";
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+/// Keeps the loaded graphics driver in memory to the end of the process, so that the leak checker can tell the
+/// driver's own long-lived allocations from ours and pass over them.
+void KeepGraphicsDriversLoaded();
