@@ -60,8 +60,9 @@ SdlWindow::SdlWindow(const std::string& title)
         _context.reset(SDL_GL_CreateContext(_window.get()));
     }
     if (!_context) {
-        throw Error("OpenGL ES 3 is not available ({}). Install a graphics driver, such as libgl1-mesa-dri.",
-                    SDL_GetError());
+        throw Error(
+            "OpenGL ES 3 is not available ({}). Install a graphics driver, such as libegl1 and libgl1-mesa-dri.",
+            SDL_GetError());
     }
     SDL_SetWindowMinimumSize(_window.get(), 180, 320);
     // A late frame is better shown torn than held for a whole further refresh.
