@@ -1,12 +1,14 @@
 #include "_Game/Sources/Core/BootInstaller.h"
 
 #include "_Game/Sources/Core/FrameTimer.h"
+#include "_Game/Sources/Core/GameRestart.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_KelmaroCommon/Scripts/Storage/StorageInstaller.h"
 
 namespace Kelmaro {
 
 void BootInstaller::InstallBindings(Engine::Container& container) {
+    DropContextsOnRestart();
     container.BindInstance(Contexts::sharedInstance());
     container.Install<Common::StorageInstaller>();
     container.Bind<FrameTimer>();
