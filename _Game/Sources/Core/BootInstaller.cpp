@@ -2,6 +2,7 @@
 
 #include "_Game/Sources/Core/FrameTimer.h"
 #include "_Game/Sources/Core/GameRestart.h"
+#include "_Game/Sources/Features/GameState/GameStateInstaller.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_KelmaroCommon/Scripts/Storage/StorageInstaller.h"
 
@@ -11,6 +12,7 @@ void BootInstaller::InstallBindings(Engine::Container& container) {
     DropContextsOnRestart();
     container.BindInstance(Contexts::sharedInstance());
     container.Install<Common::StorageInstaller>();
+    container.Install<GameStateInstaller>();
     container.Bind<FrameTimer>();
 }
 
