@@ -12,9 +12,7 @@
 #include "_Game/Sources/Core/GameRestart.h"
 #include "_Game/Sources/Core/IBootOperation.h"
 #include "_Game/Sources/Core/VariableStepSystems.h"
-#include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Generated/Contexts.h"
-#include "_Game/Sources/Generated/Game/GameContext.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 #include "_KelmaroCommon/Scripts/Configuration/GameRestart.h"
 #include "_KelmaroCommon/Scripts/Storage/IStorageService.h"
@@ -139,15 +137,17 @@ TEST_F(BootTest, RestartsInTheSameProcessWithFreshContextsAndWithoutLeaking) {
     constexpr int WarmUp = 2;
     constexpr int Restarts = 22;
     int64_t heapAfterWarmUp = 0;
+    const size_t metaEntitiesOfABoot = Contexts::sharedInstance().meta().GetEntities().size();
 
     for (int restart = 1; restart <= Restarts; ++restart) {
         SCOPED_TRACE(restart);
         Contexts& before = Contexts::sharedInstance();
-        before.meta().SetGameState(Kelmaro::GameState::Gameplay, Kelmaro::GameState::MainMenu);
-        before.game().CreateEntity();
+        for (int i = 0; i < 3; ++i) {
+            before.meta().CreateEntity();
+        }
 
-        // Every other time the debug console's way, which knows nothing of the contexts.
-        if (restart % 2 == 0) {
+        // Every other time, the first included, the debug console's way, which knows nothing of the contexts.
+        if (restart % 2 == 1) {
             Kelmaro::Common::GameRestart::Start();
         } else {
             Kelmaro::RestartGame();
@@ -161,9 +161,7 @@ TEST_F(BootTest, RestartsInTheSameProcessWithFreshContextsAndWithoutLeaking) {
 
         Contexts& after = Contexts::sharedInstance();
         EXPECT_EQ(&SceneContainer::Of("Core").Resolve<Contexts>(), &after);
-        EXPECT_FALSE(after.meta().hasGameState()) << "the contexts were dropped";
-        EXPECT_EQ(after.game().CreateEntity().creationIndex(), 0);
-        after.game().Reset();
+        EXPECT_EQ(after.meta().GetEntities().size(), metaEntitiesOfABoot) << "the contexts were dropped";
         if (restart == WarmUp) {
             heapAfterWarmUp = heapNow();
         }

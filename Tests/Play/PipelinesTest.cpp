@@ -166,7 +166,7 @@ TEST_F(PipelinesTest, CleansEachContextAtTheEndOfItsPipeline) {
 TEST_F(PipelinesTest, DeliversTheMetaEventsOncePerFrame) {
     GameStateListener listener;
     contexts().meta().CreateEntity().AddAnyGameStateListener(Ref<IAnyGameStateListener>(&listener));
-    contexts().meta().SetGameState(GameState::MainMenu, GameState::None);
+    contexts().meta().ReplaceGameState(GameState::MainMenu, GameState::None);
     contexts().meta().ReplaceGameState(GameState::Gameplay, GameState::MainMenu);
     RunFrames(3);
     EXPECT_THAT(listener.calls, testing::ElementsAre(std::pair(GameState::Gameplay, GameState::MainMenu)));
