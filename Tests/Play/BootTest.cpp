@@ -1,5 +1,5 @@
+#include "Tests/Engine/Entities/AllocationCounter.h"
 #include "Tests/Play/GameTest.h"
-#include "Tests/Play/HeapInUse.h"
 
 #include "Engine/Core/Event.h"
 #include "Engine/Injection/SceneContainer.h"
@@ -59,8 +59,7 @@ protected:
     /// A copy of the shipped scenes whose boot scene the edit has changed.
     void BootEditedContent(const std::function<void(nlohmann::json& bootScene)>& edit) {
         const std::filesystem::path shipped = GameTest::contentFolder();
-        std::filesystem::copy(shipped / "Project.json", edited.path() / "Project.json");
-        std::filesystem::copy(shipped / "Scenes", edited.path() / "Scenes", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(shipped, edited.path(), std::filesystem::copy_options::recursive);
         nlohmann::json bootScene = nlohmann::json::parse(edited.Read("Scenes/Boot.json"));
         edit(bootScene);
         edited.Write("Scenes/Boot.json", bootScene.dump(2));
@@ -132,7 +131,7 @@ TEST_F(BootTest, RestartsInTheSameProcessWithFreshContextsAndWithoutLeaking) {
     const auto heapNow = [&] {
         // The test's own record of the log grows with every boot.
         logged = {};
-        return HeapBytesInUse();
+        return EntitiesTest::HeapBytesInUse();
     };
     constexpr int WarmUp = 2;
     constexpr int Restarts = 22;
