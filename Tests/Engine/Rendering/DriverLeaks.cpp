@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ void KeepGraphicsDriversLoaded() {
         // Pinned for the rest of the process; the handle itself is not needed.
         dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
     }
+}
+
+void UseFewRenderingThreads() {
+    setenv("LP_NUM_THREADS", "2", 0);
 }
 
 // The graphics driver, its compiler and the desktop bus keep allocations until the process ends, which the leak checker

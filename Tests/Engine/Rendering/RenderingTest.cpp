@@ -25,6 +25,7 @@ void RenderingTest::SetUp() {
 }
 
 std::unique_ptr<HeadlessHost> RenderingTest::MakeHost() {
+    UseFewRenderingThreads();
     auto made = std::make_unique<OffscreenHost>(data.path(), seed);
     made->screenInfo = {width, height, 400};
     return made;

@@ -24,6 +24,7 @@ protected:
         if (!std::getenv("DISPLAY")) {
             GTEST_SKIP() << "no display";
         }
+        UseFewRenderingThreads();
         host = std::make_unique<SdlHost>(
             SdlHost::Settings{.organisation = "PlonkyTests", .title = "WindowTest", .dataFolder = data.path()});
         KeepGraphicsDriversLoaded();
