@@ -6,6 +6,7 @@
 #include "_Game/Sources/Core/VariableStepSystems.h"
 #include "_Game/Sources/Features/GameState/GameStateInstaller.h"
 #include "_Game/Sources/Features/Save/SaveInstaller.h"
+#include "_Game/Sources/Features/SceneObjects/GameObjectEntityInstaller.h"
 #include "_Game/Sources/Features/Timer/TimerInstaller.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_KelmaroCommon/Scripts/Collections/ComponentCache.h"
@@ -31,6 +32,7 @@ void CoreInstaller::InstallFeatures(Engine::Container& container) {
     container.Install<Common::ComponentCacheInstaller>();
     container.Install<GameStateInstaller>();
     container.Install<Common::StorageInstaller>();
+    container.Install<GameObjectEntityInstaller>();
     container.Install<TimerInstaller>();
 }
 

@@ -1,6 +1,7 @@
 #include "_Game/Sources/Core/FixedStepSystems.h"
 
 #include "_Game/Sources/Features/GameState/GameStateSystem.h"
+#include "_Game/Sources/Features/Physics/PhysicsSystem.h"
 #include "_Game/Sources/Features/Save/SaveSystem.h"
 #include "_Game/Sources/Features/Timer/Systems/TimerSystem.h"
 #include "_Game/Sources/Generated/Input/InputCleanupSystems.h"
@@ -10,6 +11,7 @@ namespace Kelmaro {
 FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<GameStateSystem>(contexts);
     Add<TimerSystem>(contexts);
+    Add<PhysicsSystem>(contexts);
     Add<SaveSystem>(contexts);
     Add<InputCleanupSystems>(contexts);
 }
