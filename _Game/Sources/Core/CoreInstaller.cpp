@@ -5,6 +5,7 @@
 #include "_Game/Sources/Core/GameController.h"
 #include "_Game/Sources/Core/VariableStepSystems.h"
 #include "_Game/Sources/Features/GameState/GameStateInstaller.h"
+#include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Save/SaveInstaller.h"
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntityInstaller.h"
 #include "_Game/Sources/Features/Timer/TimerInstaller.h"
@@ -34,6 +35,7 @@ void CoreInstaller::InstallFeatures(Engine::Container& container) {
     container.Install<Common::StorageInstaller>();
     container.Install<GameObjectEntityInstaller>();
     container.Install<TimerInstaller>();
+    container.Install<HapticFeedbackInstaller>();
 }
 
 } // namespace Kelmaro

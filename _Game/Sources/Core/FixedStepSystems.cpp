@@ -1,6 +1,7 @@
 #include "_Game/Sources/Core/FixedStepSystems.h"
 
 #include "_Game/Sources/Features/GameState/GameStateSystem.h"
+#include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Physics/PhysicsSystem.h"
 #include "_Game/Sources/Features/Save/SaveSystem.h"
 #include "_Game/Sources/Features/Timer/Systems/TimerSystem.h"
@@ -13,6 +14,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<TimerSystem>(contexts);
     Add<PhysicsSystem>(contexts);
     Add<SaveSystem>(contexts);
+    Add<HapticFeedbackFixedStepSystem>(contexts);
     Add<InputCleanupSystems>(contexts);
 }
 
