@@ -9,7 +9,8 @@ namespace Playtest {
 std::optional<int> PlaytestOptions::Parse(int argc, const char* const* argv) {
     const CLI::Validator count = CLI::Range(0, std::numeric_limits<int>::max()).description("");
     return launch.Parse(
-        argc, argv, "Plays the game headless, as a person would, and sums up how it went.",
+        argc, argv,
+        "Plays the game headless, as a person would, and sums up how it went. Without --seed it plays seed 1.",
         [this, &count](CLI::App& app) {
             CLI::Option* levelsOption =
                 app.add_option("--levels", levels, "Play until this many levels have ended, shopping between them")
