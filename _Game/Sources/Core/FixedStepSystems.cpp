@@ -1,5 +1,6 @@
 #include "_Game/Sources/Core/FixedStepSystems.h"
 
+#include "_Game/Sources/Features/Audio/AudioSystem.h"
 #include "_Game/Sources/Features/GameState/GameStateSystem.h"
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Physics/PhysicsSystem.h"
@@ -15,6 +16,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<PhysicsSystem>(contexts);
     Add<SaveSystem>(contexts);
     Add<HapticFeedbackFixedStepSystem>(contexts);
+    Add<AudioSystem>(contexts);
     Add<InputCleanupSystems>(contexts);
 }
 
