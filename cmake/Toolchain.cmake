@@ -6,8 +6,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 # The game's rules are stated in single precision, so no operation may be fused or reordered.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers -Wnon-virtual-dtor)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-    # GCC 12 raises these falsely once it optimises: inside the standard library, and for a pass that unlinks itself.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-dangling-pointer)
+    # GCC 12 raises these falsely once it optimises: inside the standard library, for a pass that unlinks itself,
+    # and for a handle that outlives its object, which is checked by generation and by AddressSanitizer instead.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-dangling-pointer -Wno-use-after-free)
 endif()
 if(PLONKY_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)

@@ -63,10 +63,20 @@ std::vector<std::pair<Container*, Binding*>> Container::Match(const Request& req
         if (candidates == level->_byType.end()) {
             continue;
         }
+        // A binding made for this very consumer hides the general ones of its container.
+        const size_t levelStart = matches.size();
+        bool isSpecific = false;
         for (Binding* binding : candidates->second) {
             const bool isForConsumer =
                 !binding->_consumer || (request.consumer && *binding->_consumer == *request.consumer);
-            if (isForConsumer && binding->_identifier == request.identifier) {
+            if (!isForConsumer || binding->_identifier != request.identifier) {
+                continue;
+            }
+            if (binding->_consumer && !isSpecific) {
+                isSpecific = true;
+                matches.resize(levelStart);
+            }
+            if (binding->_consumer || !isSpecific) {
                 matches.emplace_back(level, binding);
             }
         }

@@ -19,7 +19,7 @@ public:
     Binding& PerRequest();
     /// Answers only requests that carry this identifier.
     Binding& WithId(std::string identifier);
-    /// Answers only requests made for a Consumer.
+    /// Answers only requests made for a Consumer, which then no longer see the container's general bindings.
     template <class Consumer>
     Binding& WhenInjectedInto() {
         _consumer = &typeid(Consumer);

@@ -6,19 +6,7 @@
 
 namespace Engine {
 
-/// A handle to a started task; it tests false once the task has ended.
-class Routine {
-public:
-    Routine() = default;
-    explicit Routine(Ref<Detail::RoutineState> state) : _state(state) {}
-
-    explicit operator bool() const;
-    /// Ends the routine at the wait it is in, or at its next one. Does nothing when it has already ended.
-    void Stop() const;
-
-private:
-    Ref<Detail::RoutineState> _state;
-};
+class Routine;
 
 /// Runs the task at once, up to its first wait. It ends quietly when the owner is gone, and goes on while the owner is
 /// merely inactive. An error that leaves it is logged.
@@ -80,6 +68,25 @@ struct [[nodiscard]] NextFixedStep : Detail::Wait {
 /// Tests the condition now and then once a frame.
 struct [[nodiscard]] Until : Detail::Wait {
     explicit Until(std::function<bool()> test) : Wait(Kind::Condition) { condition = std::move(test); }
+};
+
+/// A handle to a started task; it tests false once the task has ended.
+class Routine {
+public:
+    Routine() = default;
+    explicit Routine(Ref<Detail::RoutineState> state) : _state(state) {}
+
+    explicit operator bool() const;
+    /// Ends the routine at the wait it is in, or at its next one. Does nothing when it has already ended.
+    void Stop() const;
+
+    /// `co_await routine` goes on once it has ended: at once when it already has, else after a later Update.
+    Until operator co_await() const {
+        return Until([self = *this] { return !self; });
+    }
+
+private:
+    Ref<Detail::RoutineState> _state;
 };
 
 } // namespace Engine

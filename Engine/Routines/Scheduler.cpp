@@ -76,7 +76,7 @@ void RoutineState::Resume() {
     do {
         _hasSwitched = false;
         _innermost->coroutine.resume();
-    } while (_hasSwitched && _innermost && !_innermost->self.IsGone());
+    } while (_hasSwitched && _innermost && !HasEnded());
     _isRunning = false;
 
     if (!_innermost) {

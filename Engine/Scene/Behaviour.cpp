@@ -83,6 +83,10 @@ Routine Behaviour::Invoke(std::function<void()> callback, float delay) {
     return StartRoutine(MadeOnFirstUse(_invocations), CallAfter(std::move(callback), delay));
 }
 
+Routine Behaviour::Invoke(const std::string& operation, float delay) {
+    return Invoke([this, operation] { Call(operation); }, delay);
+}
+
 Routine Behaviour::InvokeRepeating(std::function<void()> callback, float delay, float interval) {
     return StartRoutine(MadeOnFirstUse(_invocations), CallRepeatedly(std::move(callback), delay, interval));
 }

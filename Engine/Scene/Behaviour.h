@@ -29,6 +29,9 @@ public:
 
     /// Calls back after `delay` seconds of game time, whether or not the object is still active.
     Routine Invoke(std::function<void()> callback, float delay);
+    /// Runs the named operation of this behaviour after `delay` seconds of game time.
+    Routine Invoke(const std::string& operation, float delay);
+    /// First after `delay`, then every `interval` seconds of game time, at most once a frame.
     Routine InvokeRepeating(std::function<void()> callback, float delay, float interval);
     void CancelInvoke();
 

@@ -72,10 +72,15 @@ void AppendText(std::string_view fileName, std::string_view text) {
 void Replace(const std::filesystem::path& file, std::string_view contents) {
     const std::filesystem::path folder = MakeFolderOf(file);
     const std::filesystem::path temporary = file.string() + ".tmp";
-    {
+    try {
         const OpenFile output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
         output.Write(contents);
         output.Sync();
+    } catch (const std::exception&) {
+        // A half-written copy on a full disk would only take room that the next try needs.
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw;
     }
     std::filesystem::rename(temporary, file);
     OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <utility>
 
 namespace Engine {
@@ -47,17 +48,48 @@ Setting SettingFromJson(const std::string& key, const SettingsJson& json) {
     throw Error("\"{}\" is not a 32-bit integer, a float or a text", key);
 }
 
+/// Null for a file that is missing, or damaged: then it is added to `damaged`.
+std::optional<SettingsJson> ReadSettings(const std::filesystem::path& file,
+                                         std::vector<std::filesystem::path>& damaged) {
+    std::error_code unreachable;
+    if (!std::filesystem::exists(file, unreachable)) {
+        return std::nullopt;
+    }
+    try {
+        std::ifstream stream(file, std::ios::binary);
+        SettingsJson json = SettingsJson::parse(stream);
+        if (!json.is_object()) {
+            throw Error("it does not hold a JSON object");
+        }
+        return json;
+    } catch (const std::exception& error) {
+        Log::Warning("The settings file {} cannot be read: {}", file.string(), error.what());
+        damaged.push_back(file);
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 SettingsStore::SettingsStore() : SettingsStore(Application::current().host().dataFolder()) {}
 
 SettingsStore::SettingsStore(std::filesystem::path folder) : _folder(std::move(folder)) {
-    if (Load(_folder / FileName)) {
-        return;
-    }
-    if (Load(_folder / BackupName)) {
+    std::optional<SettingsJson> json = ReadSettings(_folder / FileName, _damagedFiles);
+    if (json) {
+        // Only looked at, so that a damaged copy is set aside rather than overwritten by the next flush.
+        ReadSettings(_folder / BackupName, _damagedFiles);
+    } else if ((json = ReadSettings(_folder / BackupName, _damagedFiles))) {
         Log::Warning("The last good copy of the settings was loaded from {}.", (_folder / BackupName).string());
         _hasChanges = true;
+    }
+    if (json) {
+        for (const auto& [key, value] : json->items()) {
+            try {
+                _values.emplace(key, SettingFromJson(key, value));
+            } catch (const std::exception& error) {
+                Log::Warning("A value of the settings is ignored: {}.", error.what());
+            }
+        }
     }
     Guarded([this] { SetDamagedFilesAside(); });
 }
@@ -142,33 +174,6 @@ void SettingsStore::Set(std::string_view key, Value value) {
         found->second = std::move(value);
         _hasChanges = true;
     }
-}
-
-bool SettingsStore::Load(const std::filesystem::path& file) {
-    std::error_code unreachable;
-    if (!std::filesystem::exists(file, unreachable)) {
-        return false;
-    }
-    SettingsJson json;
-    try {
-        std::ifstream stream(file, std::ios::binary);
-        json = SettingsJson::parse(stream);
-        if (!json.is_object()) {
-            throw Error("it does not hold a JSON object");
-        }
-    } catch (const std::exception& error) {
-        Log::Warning("The settings file {} cannot be read: {}", file.string(), error.what());
-        _damagedFiles.push_back(file);
-        return false;
-    }
-    for (const auto& [key, value] : json.items()) {
-        try {
-            _values.emplace(key, SettingFromJson(key, value));
-        } catch (const std::exception& error) {
-            Log::Warning("A value in {} is ignored: {}.", file.string(), error.what());
-        }
-    }
-    return true;
 }
 
 void SettingsStore::SetDamagedFilesAside() {

@@ -18,7 +18,7 @@ public:
 
     /// The store in the running application's data folder.
     SettingsStore();
-    /// A damaged file is set aside, and the last good copy is loaded in its place.
+    /// A file that does not parse is set aside, never overwritten; the last good copy is loaded in its place.
     explicit SettingsStore(std::filesystem::path folder);
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -46,7 +46,6 @@ private:
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
 
-    bool Load(const std::filesystem::path& file);
     void SetDamagedFilesAside();
 
     std::filesystem::path _folder;

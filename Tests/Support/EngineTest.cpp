@@ -1,5 +1,8 @@
 #include "Tests/Support/EngineTest.h"
 
+#include "Engine/Reflection/TypeRegistry.h"
+#include "Tests/Support/Probe.h"
+
 using namespace Engine;
 
 void EngineTest::TearDown() {
@@ -15,8 +18,10 @@ void EngineTest::Boot() {
     ShutDown();
     host = MakeHost();
     host->printedLevel.reset();
-    application =
-        std::make_unique<Application>(*host, contentFolder(), [this](TypeRegistry& types) { RegisterTypes(types); });
+    application = std::make_unique<Application>(*host, contentFolder(), [this](TypeRegistry& types) {
+        types.Add<Probe>();
+        RegisterTypes(types);
+    });
     Log::written().Add([this](LogLevel level, std::string_view line) {
         logged.emplace_back(line);
         if (level == LogLevel::Error) {

@@ -8,7 +8,7 @@
 
 #include <gmock/gmock.h>
 
-/// A running application on the headless host, with a content folder of its own.
+/// A running application on the headless host, with a content folder of its own; Probe is registered.
 /// The test fails on any logged error that it does not take with TakeErrors.
 class EngineTest : public testing::Test {
 protected:

@@ -1,11 +1,17 @@
 #include "_Game/Sources/Core/GameTypes.h"
 
+#include "Engine/Reflection/TypeRegistry.h"
+#include "_Game/Sources/Core/BootInstaller.h"
+#include "_Game/Sources/Core/BootStrapper.h"
+#include "_Game/Sources/Core/CoreInstaller.h"
+#include "_Game/Sources/Core/GameController.h"
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
 
 namespace Kelmaro {
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     Common::RegisterCommonTypes(types);
+    types.Add<BootInstaller, BootStrapper, CoreInstaller, GameController>();
 }
 
 } // namespace Kelmaro

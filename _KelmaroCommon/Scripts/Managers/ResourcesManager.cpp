@@ -1,7 +1,6 @@
 #include "_KelmaroCommon/Scripts/Managers/ResourcesManager.h"
 
 #include "Engine/Content/Resources.h"
-#include "Engine/Rendering/MeshRenderer.h"
 
 namespace Kelmaro::Common {
 namespace {
@@ -33,24 +32,6 @@ void ResourcesManager::LoadAsync(const std::string& path, Callback<Ref<Object>> 
     } else {
         manager.StartCoroutine(manager.LoadRoutine(path, std::move(callback)));
     }
-}
-
-Ref<Mesh> ResourcesManager::LoadMesh(const std::string& path) {
-    return path.empty() ? nullptr : Load(path, MeshAllocator).As<Mesh>();
-}
-
-Ref<Object> ResourcesManager::MeshAllocator(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    const Ref<GameObject> model = slash == path.npos ? nullptr : Load(path.substr(0, slash)).As<GameObject>();
-    const Ref<Transform> child = model ? model->transform()->Find(path.substr(slash + 1)) : nullptr;
-    if (!child) {
-        return nullptr;
-    }
-    if (const Ref<SkinnedMeshRenderer> skinned = child->GetComponent<SkinnedMeshRenderer>()) {
-        return skinned->sharedMesh;
-    }
-    const Ref<MeshFilter> filter = child->GetComponent<MeshFilter>();
-    return filter ? filter->sharedMesh : nullptr;
 }
 
 void ResourcesManager::Preload(const std::vector<std::string>& paths) {

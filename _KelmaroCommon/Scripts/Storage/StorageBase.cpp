@@ -18,18 +18,18 @@ void StorageBase::DeleteKey(std::string_view key) {
 void StorageBase::BoxObjects() {
     std::vector<std::string> keys;
     for (const auto& [key, object] : _storage) {
-        if (!object) {
-            continue;
-        }
-        keys.push_back(key);
-        if (object->json) {
-            SetString(key, ObjectJson::Write(ObjectEntry{object->type, *object->json}).value_or(""));
-        } else {
-            Log::Warning("The {} under \"{}\" has no stored form, and is not saved.", object->type, key);
-            SetString(key, "");
+        if (object) {
+            keys.push_back(key);
         }
     }
     SetStringList(ObjectsKey, keys);
+    for (const std::string& key : keys) {
+        const StoredObject& object = *_storage.at(key);
+        if (!object.json) {
+            Log::Warning("The {} under \"{}\" has no stored form, and is not saved.", object.type, key);
+        }
+        SetString(key, object.json ? ObjectJson::Write(ObjectEntry{object.type, *object.json}).value_or("") : "");
+    }
 }
 
 void StorageBase::UnboxObjects() {

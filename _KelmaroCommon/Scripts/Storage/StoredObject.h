@@ -26,8 +26,19 @@ struct StoredObject {
     /// Like As, but one kind of number also converts to another.
     template <class T>
     std::optional<T> ConvertTo() const {
-        const std::optional<T> exact = As<T>();
-        return !exact && json && std::is_arithmetic_v<T> ? ObjectJson::Read<T>(*json) : exact;
+        std::optional<T> exact = As<T>();
+        if constexpr (std::is_arithmetic_v<T>) {
+            if (!exact && json && IsNumber()) {
+                return ObjectJson::Read<T>(*json);
+            }
+        }
+        return exact;
+    }
+
+    /// Whether it was stored as a number, so that its text may be read as another kind of number.
+    bool IsNumber() const {
+        return type == Engine::FullTypeName(typeid(int)) || type == Engine::FullTypeName(typeid(float)) ||
+               type == Engine::FullTypeName(typeid(bool));
     }
 
     std::string type;

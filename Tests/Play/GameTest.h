@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Tests/Support/EngineTest.h"
+
+/// The whole game on the headless host, booted from the shipped content.
+class GameTest : public EngineTest {
+protected:
+    void SetUp() override;
+    void RegisterTypes(Engine::TypeRegistry& types) override;
+    std::filesystem::path contentFolder() const override;
+
+    /// Starts a fresh application on the content in force.
+    void Reboot();
+    /// Runs frames until start-up is announced; false when it never is.
+    [[nodiscard]] bool RunUntilBooted(double seconds = 10);
+
+    /// How often start-up has been announced since this application began.
+    int bootsDone = 0;
+    /// Left empty, the shipped content is used.
+    std::filesystem::path contentOverride;
+
+private:
+    void CountBoots();
+    Engine::Lifetime _listener;
+};

@@ -1,0 +1,31 @@
+#include "_Game/Sources/Core/CoreInstaller.h"
+
+#include "Engine/Scene/Scene.h"
+#include "_Game/Sources/Core/FixedStepSystems.h"
+#include "_Game/Sources/Core/GameController.h"
+#include "_Game/Sources/Core/VariableStepSystems.h"
+#include "_Game/Sources/Generated/Contexts.h"
+#include "_KelmaroCommon/Scripts/Collections/ComponentCache.h"
+#include "_KelmaroCommon/Scripts/Storage/StorageInstaller.h"
+
+namespace Kelmaro {
+
+void CoreInstaller::InstallBindings(Engine::Container& container) {
+    container.BindInstance(Contexts::sharedInstance());
+    container.Bind<VariableStepSystems>();
+    container.Bind<FixedStepSystems>();
+    const Engine::Ref<GameController> controller =
+        Engine::FindObjectOfType<GameController>(Engine::Search::IncludeInactive);
+    if (!controller) {
+        throw Engine::Error("The core scene needs an object with a GameController.");
+    }
+    container.BindInstance(*controller);
+    InstallFeatures(container);
+}
+
+void CoreInstaller::InstallFeatures(Engine::Container& container) {
+    container.Install<Common::ComponentCacheInstaller>();
+    container.Install<Common::StorageInstaller>();
+}
+
+} // namespace Kelmaro

@@ -1,0 +1,17 @@
+#include "_Game/Sources/Core/VariableStepSystems.h"
+
+#include "_Game/Sources/Generated/Events/GameEventSystems.h"
+#include "_Game/Sources/Generated/Events/MetaEventSystems.h"
+#include "_Game/Sources/Generated/Game/GameCleanupSystems.h"
+#include "_Game/Sources/Generated/Meta/MetaCleanupSystems.h"
+
+namespace Kelmaro {
+
+VariableStepSystems::VariableStepSystems(Contexts& contexts) {
+    Add<GameEventSystems>(contexts);
+    Add<MetaEventSystems>(contexts);
+    Add<GameCleanupSystems>(contexts);
+    Add<MetaCleanupSystems>(contexts);
+}
+
+} // namespace Kelmaro

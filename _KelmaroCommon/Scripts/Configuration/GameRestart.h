@@ -1,0 +1,18 @@
+#pragma once
+
+#include "_KelmaroCommon/Scripts/Collections/BetterEvent.h"
+
+namespace Kelmaro::Common {
+
+/// Starts the game over within the running application: every scene is unloaded, then the first scene loads.
+class GameRestart {
+public:
+    /// Raised once every scene is unloaded and before the first loads again: the place to drop state that scenes
+    /// share, such as the entity contexts. Subscribers last for one run of the application.
+    static BetterEvent<>& Restarting();
+
+    /// Owned by the application, since it outlives every scene. A failing step ends it without a word.
+    static void Start();
+};
+
+} // namespace Kelmaro::Common
