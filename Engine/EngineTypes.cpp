@@ -1,5 +1,6 @@
 #include "Engine/EngineTypes.h"
 
+#include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Injection/SceneContainer.h"
 #include "Engine/Reflection/TypeRegistry.h"
@@ -11,6 +12,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<SceneContainer>();
     RegisterAudioTypes(types);
     RegisterTweenTypes(types);
+    RegisterAnimationTypes(types);
 }
 
 } // namespace Engine
