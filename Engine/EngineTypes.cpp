@@ -3,6 +3,7 @@
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Injection/SceneContainer.h"
+#include "Engine/Particles/ParticleTypes.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Tweens/TweenTypes.h"
 
@@ -13,6 +14,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
     RegisterTweenTypes(types);
     RegisterAnimationTypes(types);
+    RegisterParticleTypes(types);
 }
 
 } // namespace Engine
