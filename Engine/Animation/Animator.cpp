@@ -61,6 +61,8 @@ public:
 
     std::vector<double> values;
     std::vector<Layer> layers;
+    /// The animator was disabled, perhaps by an event or a behaviour in the middle of a step, which then stops.
+    bool isLeft = false;
 
 private:
     using Behaviours = std::vector<std::unique_ptr<StateBehaviour>>;
@@ -131,7 +133,12 @@ void AnimatorPlayback::Step(float deltaTime) {
             if (found != source.states.end()) {
                 Enter(i, static_cast<size_t>(found - source.states.begin()), _forced->second);
                 _forced.reset();
+            } else if (i + 1 == layers.size()) {
+                Log::Warning("The animator of \"{}\" has no state {} to play.", _animator.name(), _forced->first);
             }
+        }
+        if (isLeft) {
+            return;
         }
         const AnimatorState& state = source.states[*layer.state];
         const float from = layer.time;
@@ -144,6 +151,9 @@ void AnimatorPlayback::Step(float deltaTime) {
             FireEvents(*state.clip, from, layer.time, layer.isFresh);
         }
         layer.isFresh = false;
+        if (isLeft) {
+            return;
+        }
         if (layer.fadingFrom) {
             layer.fadingFromTime += deltaTime;
             layer.fadeElapsed += deltaTime;
@@ -159,6 +169,9 @@ void AnimatorPlayback::Step(float deltaTime) {
             }
             layer.isFresh = false;
         }
+        if (isLeft) {
+            return;
+        }
 
         const AnimatorState& shown = source.states[*layer.state];
         if (layer.fadingFrom) {
@@ -167,9 +180,12 @@ void AnimatorPlayback::Step(float deltaTime) {
                 Pose(*earlier.clip, ClipTime(earlier, layer.fadingFromTime), 1);
             }
         }
-        if (shown.clip) {
+        if (shown.clip && !isLeft) {
             const float weight = layer.fadingFrom ? Clamp01(layer.fadeElapsed / layer.fade) : 1;
             Pose(*shown.clip, ClipTime(shown, layer.time), weight);
+        }
+        if (isLeft) {
+            return;
         }
     }
     _forced.reset();
@@ -288,6 +304,9 @@ void AnimatorPlayback::Pose(const AnimationClip& clip, float time, float weight)
                 value = LerpUnclamped(Current(*bound, curve.property), value, weight);
             }
             Apply(*bound, curve.property, value);
+            if (isLeft) {
+                return;
+            }
         }
         if (!track.sprites.empty() && bound->pictured) {
             Appearance::SetSprite(*bound->pictured, track.SpriteAt(time));
@@ -375,6 +394,7 @@ void AnimatorPlayback::Apply(Bound& bound, AnimatedProperty property, Vector4 va
 }
 
 void AnimatorPlayback::Leave() {
+    isLeft = true;
     for (size_t i = 0; i < layers.size(); ++i) {
         Layer& layer = layers[i];
         if (!layer.isEntered) {
@@ -433,9 +453,15 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
-    if (_playback) {
-        const std::unique_ptr<AnimatorPlayback> ending = std::move(_playback);
-        ending->Leave();
+    if (!_playback) {
+        return;
+    }
+    // Still in place while the exits run, so that what their behaviours set goes with it.
+    _playback->Leave();
+    std::unique_ptr<AnimatorPlayback> ending = std::move(_playback);
+    if (_isStepping) {
+        // Disabled by its own event, behaviour or clip: the step in progress still stands on it.
+        _retired = std::move(ending);
     }
 }
 
@@ -444,6 +470,15 @@ bool Animator::Animate() {
         return false;
     }
     const float deltaTime = isRealTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    struct StepScope {
+        explicit StepScope(Animator& animator) : animator(animator) { animator._isStepping = true; }
+        ~StepScope() {
+            animator._isStepping = false;
+            animator._retired.reset();
+        }
+        Animator& animator;
+    };
+    const StepScope scope(*this);
     _playback->Step(deltaTime * speed);
     return true;
 }

@@ -52,6 +52,14 @@ private:
     void Note(const std::string& what) { StateJournal().push_back(label + " " + what); }
 };
 
+/// Switches its object off, as an animation event at the end of a show often does.
+class Hider final : public Behaviour {
+private:
+    void DescribeOperations(Operations& operations) override {
+        operations.Add("Hide", [this] { gameObject()->SetActive(false); });
+    }
+};
+
 // Idle rests; a jump rises by 2 over half a second and calls Ping at a quarter second; landing goes back to Idle by
 // itself. Hurt tints red and grows, from any state, on its trigger.
 constexpr std::string_view Hero = R"({"type": "AnimatorController",
@@ -78,7 +86,7 @@ constexpr std::string_view Hero = R"({"type": "AnimatorController",
 
 class AnimatorTest : public EngineTest {
 protected:
-    void RegisterTypes(TypeRegistry& types) override { types.Add<Paint, NoteStates>(); }
+    void RegisterTypes(TypeRegistry& types) override { types.Add<Paint, NoteStates, Hider>(); }
 
     void SetUp() override {
         EngineTest::SetUp();
@@ -185,6 +193,39 @@ TEST_F(AnimatorTest, ClipsTintAndScaleAndAPlayedStateStartsAtOnce) {
     RunFrames(5);
     EXPECT_EQ(hero->currentState(), "Idle");
     EXPECT_EQ(Pings(), 1);
+}
+
+TEST_F(AnimatorTest, AnimatorSwitchedOffByItsOwnEventOrClipStopsThereAndStartsAfreshLater) {
+    LoadScene(R"([{"name": "Popup", "components": {"Hider": {}, "Animator": {"controller": {
+        "type": "AnimatorController", "parameters": [{"name": "Count", "kind": "Int"}],
+        "layers": [{"behaviours": [{"type": "NoteStates", "label": "popup"}], "states": [
+            {"name": "Show", "clip": {"type": "AnimationClip", "duration": 1,
+                "tracks": [{"ease": "Linear", "position": [[0, 0], [1, 4]]}],
+                "events": [{"time": 0.25, "operation": "Hide"}]},
+             "transitions": [{"to": "Fade", "when": ["Count > 9"]}]},
+            {"name": "Fade", "clip": {"type": "AnimationClip", "duration": 1,
+                "tracks": [{"active": [[0, 1], [0.24, 1], [0.25, 0]], "scale": [[0, 1], [1, 2]]}]}}]}]}}}}])",
+              "Popup");
+    const Ref<Animator> popup = Find<Animator>("Popup");
+    RunFrames(1);
+    popup->SetInteger("Count", 5);
+    RunFrames(2);
+    EXPECT_FALSE(popup->gameObject()->activeSelf()) << "hidden at 0.25 s";
+    EXPECT_FLOAT_EQ(popup->transform()->localPosition().x, 0.5f) << "the pose of the frame before";
+    std::vector<std::string> notes = StateJournal();
+    std::erase_if(notes, [](const std::string& note) { return !note.starts_with("popup"); });
+    EXPECT_THAT(notes, ElementsAre("popup machine enter", "popup machine exit"));
+
+    popup->gameObject()->SetActive(true);
+    EXPECT_EQ(popup->GetInteger("Count"), 0) << "the parameters start again";
+    popup->SetInteger("Count", 10);
+    RunFrames(2);
+    EXPECT_EQ(popup->currentState(), "Fade");
+    EXPECT_TRUE(popup->gameObject()->activeSelf());
+    RunFrames(1);
+    EXPECT_FALSE(popup->gameObject()->activeSelf()) << "its clip switched it off at 0.25 s";
+    EXPECT_FLOAT_EQ(popup->transform()->localScale().x, 1 + (1 - std::cos(Pi / 4)) / 2)
+        << "the default in-out-sine easing, a quarter of the way";
 }
 
 TEST_F(AnimatorTest, BrokenControllersAreRefusedWithTheirFault) {

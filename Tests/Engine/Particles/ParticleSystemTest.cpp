@@ -155,6 +155,20 @@ TEST_F(ParticleSystemTest, LocalParticlesFollowTheirObjectAndWorldOnesStay) {
     }
 }
 
+TEST_F(ParticleSystemTest, DistanceRateCountsTheWayTheObjectMoves) {
+    const Ref<ParticleSystem> system =
+        Make(R"({"loop": true, "startLifetime": 10, "emission": {"rateOverDistance": 2}})");
+    std::vector<int> counts;
+    for (int i = 0; i < 4; ++i) {
+        system->transform()->position(system->transform()->position() + Vector3{0.75f, 0, 0});
+        RunFrames(1);
+        counts.push_back(system->particleCount());
+    }
+    EXPECT_EQ(counts, (std::vector<int>{1, 3, 4, 6})) << "1.5 particles a frame, the halves carried over";
+    RunFrames(3);
+    EXPECT_EQ(system->particleCount(), 6) << "standing still releases none";
+}
+
 TEST_F(ParticleSystemTest, GetAndSetParticlesRoundTrip) {
     const Ref<ParticleSystem> system = Make(R"({"playOnAwake": false, "startLifetime": [1, 2], "startSpeed": [0, 1],
         "startColors": ["#ff0000", "#00ff00", "#0000ff"]})");
