@@ -4,6 +4,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Injection/SceneContainer.h"
 #include "Engine/Particles/ParticleTypes.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Tweens/TweenTypes.h"
 
@@ -12,6 +13,7 @@ namespace Engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<SceneContainer>();
     RegisterAudioTypes(types);
+    RegisterPhysicsTypes(types);
     RegisterTweenTypes(types);
     RegisterAnimationTypes(types);
     RegisterParticleTypes(types);

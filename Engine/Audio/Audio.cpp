@@ -8,6 +8,7 @@ namespace Engine {
 void RegisterAudioTypes(TypeRegistry& types) {
     types.Add<AudioMixer, AudioSource>();
     types.AddImporter(".wav", &AudioClip::Import);
+    types.AddImporter(".ogg", &AudioClip::ImportOgg);
 }
 
 namespace Audio {

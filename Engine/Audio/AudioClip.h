@@ -14,11 +14,12 @@ struct Waveform {
     std::vector<int16_t> samples;
 };
 
-/// A sound, imported from a ".wav" file.
+/// A sound, imported from a ".wav" or ".ogg" file; several channels are mixed down to one.
 class AudioClip final : public Asset {
 public:
     explicit AudioClip(Waveform waveform);
     static std::unique_ptr<Object> Import(const std::string& path, std::string bytes);
+    static std::unique_ptr<Object> ImportOgg(const std::string& path, std::string bytes);
 
     /// Seconds, at pitch 1.
     float length() const;

@@ -44,6 +44,23 @@ void AudioModule::StopAllOf(AudioSource& source) {
     EndWhere([&](const Sound& sound) { return sound.source == &source; });
 }
 
+const AudioModule::Sound* AudioModule::ClipSoundOf(const AudioSource& source) const {
+    const auto sound = std::ranges::find_if(
+        _sounds, [&](const Sound& candidate) { return candidate.source == &source && !candidate.isOneShot; });
+    return sound == _sounds.end() ? nullptr : &*sound;
+}
+
+double AudioModule::TimeOf(const AudioSource& source) const {
+    const Sound* sound = ClipSoundOf(source);
+    return sound ? _mixer.PositionOf(sound->voice) : 0;
+}
+
+void AudioModule::Seek(const AudioSource& source, double seconds) {
+    if (const Sound* sound = ClipSoundOf(source)) {
+        _mixer.Seek(sound->voice, seconds);
+    }
+}
+
 void AudioModule::RunPhase(FramePhase phase) {
     if (phase == FramePhase::Input) {
         if (!_hasDevice) {

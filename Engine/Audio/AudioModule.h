@@ -26,6 +26,9 @@ public:
     void PlayClipOf(AudioSource& source, double startTime);
     void PlayOneShot(AudioSource& source, const AudioClip& clip, float volumeScale);
     void StopAllOf(AudioSource& source);
+    /// Seconds into the source's clip, not counting its one-shots.
+    double TimeOf(const AudioSource& source) const;
+    void Seek(const AudioSource& source, double seconds);
 
     void RunPhase(FramePhase phase) override;
 
@@ -37,6 +40,7 @@ private:
         bool isOneShot;
     };
 
+    const Sound* ClipSoundOf(const AudioSource& source) const;
     template <class Predicate>
     void EndWhere(Predicate shouldEnd);
     VoiceMixer::Settings SettingsOf(const Sound& sound) const;

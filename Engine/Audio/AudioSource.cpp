@@ -19,6 +19,8 @@ void SpatialSettings::Describe(Fields& fields) {
     fields.Add("maxDistance", maxDistance).Above(0);
     fields.Add("ignoreListenerPause", ignoreListenerPause);
     fields.Add("ignoreListenerVolume", ignoreListenerVolume);
+    fields.Add("dopplerLevel", dopplerLevel).Range(0, 5);
+    fields.Add("bypassEffects", bypassEffects);
 }
 
 void AudioSource::Describe(Fields& fields) {
@@ -57,6 +59,16 @@ void AudioSource::PlayOneShot(Ref<AudioClip> oneShot, float volumeScale) {
 void AudioSource::Stop() {
     if (isPlaying()) {
         PerApplication<AudioModule>().StopAllOf(*this);
+    }
+}
+
+float AudioSource::time() const {
+    return isPlaying() ? static_cast<float>(PerApplication<AudioModule>().TimeOf(*this)) : 0;
+}
+
+void AudioSource::time(float seconds) {
+    if (isPlaying()) {
+        PerApplication<AudioModule>().Seek(*this, seconds);
     }
 }
 

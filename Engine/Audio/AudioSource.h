@@ -17,6 +17,10 @@ struct SpatialSettings {
     float maxDistance = 500;
     bool ignoreListenerPause = false;
     bool ignoreListenerVolume = false;
+    /// Kept so that copies of a source match it; sources here do not move fast enough for the mix to shift pitch.
+    float dopplerLevel = 1;
+    /// Kept so that copies of a source match it; the mixer applies no effects to bypass.
+    bool bypassEffects = false;
 
     float GainAt(float distance) const;
     void Describe(Fields& fields);
@@ -54,6 +58,10 @@ public:
     void Stop();
     /// True from a start, scheduled or not, until the last sound has ended.
     bool isPlaying() const { return _soundCount > 0; }
+    /// Seconds into `clip` at pitch 1; 0 while the clip is not playing or waits for its scheduled start.
+    float time() const;
+    /// Moves the playing clip to that point, kept within its length. Without a playing clip it does nothing.
+    void time(float seconds);
 
     void Describe(Fields& fields) override;
 

@@ -97,6 +97,21 @@ bool VoiceMixer::IsPlaying(VoiceId id) const {
     return std::ranges::find(_voices, id, &Voice::id) != _voices.end();
 }
 
+double VoiceMixer::PositionOf(VoiceId id) const {
+    const std::scoped_lock lock(_mutex);
+    const auto voice = std::ranges::find(_voices, id, &Voice::id);
+    return voice == _voices.end() ? 0 : voice->position / voice->waveform->sampleRate;
+}
+
+void VoiceMixer::Seek(VoiceId id, double seconds) {
+    const std::scoped_lock lock(_mutex);
+    const auto voice = std::ranges::find(_voices, id, &Voice::id);
+    if (voice != _voices.end() && !voice->isStopping) {
+        const auto last = static_cast<double>(voice->waveform->samples.size() - 1);
+        voice->position = std::clamp(seconds * voice->waveform->sampleRate, 0.0, last);
+    }
+}
+
 double VoiceMixer::time() const {
     const std::scoped_lock lock(_mutex);
     return static_cast<double>(_clock) / SampleRate;

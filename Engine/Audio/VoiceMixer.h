@@ -25,6 +25,10 @@ public:
     /// The voice dies away over a few milliseconds, since a cut would click.
     void Stop(VoiceId id);
     bool IsPlaying(VoiceId id) const;
+    /// Seconds into the voice's waveform; 0 for a voice that has not started or has ended.
+    double PositionOf(VoiceId id) const;
+    /// Kept within the waveform, so that a voice that is not looping cannot be made to end by a seek.
+    void Seek(VoiceId id, double seconds);
     double time() const;
 
     void Fill(std::span<float> output) override;

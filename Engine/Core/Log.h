@@ -34,6 +34,20 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
+/// The same, linked to a scene object or an asset: `Log::Warning(this, "No target for {}", name())`.
+template <class... Args>
+void Info(const Object* about, fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...), about);
+}
+template <class... Args>
+void Warning(const Object* about, fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...), about);
+}
+template <class... Args>
+void Error(const Object* about, fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...), about);
+}
+
 /// Raised for every line of the running application.
 Event<LogLevel, std::string_view>& written();
 int errorCount();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Entities/Group.h"
 
@@ -46,13 +47,10 @@ public:
     bool isActive() const { return _state->active; }
 
     /// Releases every collected entity and forgets it.
-    void ClearCollectedEntities() {
-        State& state = *_state;
-        for (const TEntity& entity : state.collected) {
-            entity.Release(&state);
-        }
-        state.collected.clear();
-    }
+    void ClearCollectedEntities() { _state->Clear(); }
+
+    /// Lets the context empty this collector when it is reset; the hold ends with the collector.
+    void ClearWhen(Engine::Event<>& clearing) { clearing.Add(_state.get(), &State::Clear); }
 
     void Activate() {
         State& state = *_state;
@@ -105,6 +103,13 @@ private:
                 entity.Retain(this);
                 collected.push_back(entity);
             }
+        }
+
+        void Clear() {
+            for (const TEntity& entity : collected) {
+                entity.Release(this);
+            }
+            collected.clear();
         }
 
         std::vector<std::pair<Engine::Ref<Group<TEntity>>, GroupEvent>> triggers;

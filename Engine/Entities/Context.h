@@ -40,7 +40,9 @@ public:
         for (const TriggerOnEvent<TEntity>& trigger : triggers) {
             resolved.emplace_back(&GetGroup(trigger.matcher), trigger.groupEvent);
         }
-        return Collector<TEntity>(resolved);
+        Collector<TEntity> collector(resolved);
+        collector.ClearWhen(collectorsClearing());
+        return collector;
     }
     Collector<TEntity> CreateCollector(std::initializer_list<TriggerOnEvent<TEntity>> triggers) {
         return CreateCollector(std::span<const TriggerOnEvent<TEntity>>(triggers.begin(), triggers.size()));

@@ -64,11 +64,14 @@ int ContextBase::pooledComponentsCount(int index) const {
 
 void ContextBase::Reset() {
     DestroyAllEntities();
+    // What a collector gathered is void once every entity is gone, and removal collectors gather the whole context
+    // while it is destroyed; emptying them here lets the reset succeed whatever systems watch the context.
+    _collectorsClearing.Invoke();
     if (const int retained = retainedEntitiesCount(); retained > 0) {
         throw EntityError(fmt::format("Context {} cannot be reset: {} destroyed {} still retained.", _info.name,
                                       retained, retained == 1 ? "entity is" : "entities are"),
-                          "Release every entity that you retained first: clear the collectors and reactive systems "
-                          "that still hold entities of this context.");
+                          "Release every entity that you retained first; collectors are emptied by the reset, but "
+                          "other owners must release their entities themselves.");
     }
     _creationIndex = _startCreationIndex;
 }

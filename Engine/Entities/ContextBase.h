@@ -46,8 +46,8 @@ public:
     /// Objects waiting in the pool of a component index.
     int pooledComponentsCount(int index) const;
 
-    /// Destroys every entity, then throws an EntityError if any is still retained; otherwise the creation counter
-    /// goes back to its start.
+    /// Destroys every entity and empties every collector made by this context, then throws an EntityError if any
+    /// entity is still retained; otherwise the creation counter goes back to its start.
     void Reset();
     void DestroyAllEntities();
 
@@ -78,6 +78,8 @@ protected:
     std::shared_ptr<const std::vector<Entity>> PinEntities() const { return _entities.Pin(); }
     GroupBase* FindGroup(const MatcherBase& matcher) const;
     GroupBase& AddGroup(std::unique_ptr<GroupBase> group);
+    /// Raised by Reset once every entity is destroyed; the collectors of the context empty themselves on it.
+    Engine::Event<>& collectorsClearing() { return _collectorsClearing; }
 
 private:
     friend class Entity;
@@ -141,6 +143,7 @@ private:
     std::unordered_map<const MatcherBase*, GroupBase*, MatcherKeyHash, MatcherKeyEqual> _groupsByMatcher;
     std::vector<std::vector<GroupBase*>> _groupsForIndex;
 
+    Engine::Event<> _collectorsClearing;
     std::vector<std::unique_ptr<IEntityIndex>> _indices;
     std::map<std::string, IEntityIndex*, std::less<>> _indicesByName;
 };

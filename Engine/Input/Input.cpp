@@ -7,9 +7,14 @@
 namespace Engine::Input {
 namespace {
 
+struct Filter {
+    ObjectId owner;
+    std::function<bool(const HostEvent&)> keeps;
+};
+
 struct InputState {
     std::vector<HostEvent> events;
-    std::vector<std::function<bool(const HostEvent&)>> filters;
+    std::vector<Filter> filters;
     Vector2 pointerPosition;
     bool isPointerHeld = false;
     bool multiTouchEnabled = false;
@@ -59,8 +64,9 @@ void multiTouchEnabled(bool enabled) {
     State().multiTouchEnabled = enabled;
 }
 
-void AddFilter(std::function<bool(const HostEvent&)> filter) {
-    State().filters.push_back(std::move(filter));
+void AddFilter(const Tracked& owner, std::function<bool(const HostEvent&)> filter) {
+    std::erase_if(State().filters, [](const Filter& added) { return !added.owner.IsAlive(); });
+    State().filters.push_back({owner.objectId(), std::move(filter)});
 }
 
 void BeginFrame() {
@@ -71,8 +77,12 @@ void Receive(const HostEvent& event) {
     using enum HostEvent::Kind;
     InputState& state = State();
     bool isKept = false;
+    // By index and by copy, since a filter may add another or end its own owner.
     for (size_t i = 0; i < state.filters.size() && !isKept; ++i) {
-        isKept = state.filters[i](event);
+        if (state.filters[i].owner.IsAlive()) {
+            const std::function<bool(const HostEvent&)> keeps = state.filters[i].keeps;
+            isKept = keeps(event);
+        }
     }
     // The game hears the end of exactly those presses whose start it heard, whatever an overlay wants.
     if (event.kind == PointerUp ? !state.isPointerHeld : isKept) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Engine/Core/Ref.h"
 #include "Engine/Host/Host.h"
 
+#include <functional>
 #include <span>
 
 /// The primary pointer (the mouse, or the first finger) and the keys, as they stand this frame.
@@ -22,7 +24,8 @@ bool multiTouchEnabled();
 void multiTouchEnabled(bool enabled);
 
 /// Lets an overlay, such as the console, see each event first. It returns true to keep the event from the game.
-void AddFilter(std::function<bool(const HostEvent&)> filter);
+/// Once its owner is gone it is never asked again.
+void AddFilter(const Tracked& owner, std::function<bool(const HostEvent&)> filter);
 
 /// For the application: forgets the last frame's changes, and takes in one event.
 void BeginFrame();

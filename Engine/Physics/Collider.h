@@ -2,15 +2,16 @@
 
 #include "Engine/Physics/ColliderBase.h"
 
+class btCollisionObject;
 class btCollisionShape;
-class btRigidBody;
 
 namespace Engine {
 
 class Rigidbody;
 class World3D;
 
-/// A shape in the 3D world. It joins the nearest body on or above its object and is static without one.
+/// A shape in the 3D world. A solid one joins the nearest body on or above its object; a trigger, or one without a
+/// body, stands in the world by itself and goes where its transform goes.
 class Collider : public ColliderBase {
 public:
     Collider();
@@ -18,6 +19,8 @@ public:
 
     Vector3 center() const { return _center; }
     void center(Vector3 value) { Change(_center, value); }
+    /// Empty for a collider that stands by itself.
+    Ref<Rigidbody> attachedRigidbody() const { return _rigidbody; }
 
     void Describe(Fields& fields) override;
 
@@ -31,20 +34,21 @@ private:
 
     virtual std::unique_ptr<btCollisionShape> MakeShape(Vector3 scale) const = 0;
 
+    /// Catches up with the scene: its body, its scale, its fields and, standing alone, its place.
     void Follow(World3D& world);
-    void Build(World3D& world);
-    void TakeApart(World3D& world);
+    void PlaceStandIn();
+    void Leave(World3D& world);
 
     Vector3 _center;
 
-    Rigidbody* _rigidbody = nullptr;
+    Ref<Rigidbody> _rigidbody;
     std::unique_ptr<btCollisionShape> _shape;
-    /// Static colliders and triggers stand in the world by themselves; the rest are parts of their body's shape.
-    std::unique_ptr<btRigidBody> _standIn;
-    Vector3 _scale;
-    /// In its body's frame when it is a part of one, else in the world.
-    Vector3 _position;
-    Quaternion _rotation;
+    /// Triggers and colliders without a body stand in the world by themselves.
+    std::unique_ptr<btCollisionObject> _standIn;
+    Vector3 _scale{1};
+    uint32_t _seenVersion = 0;
+    uint32_t _seenBodiesVersion = 0;
+    bool _isInWorld = false;
 };
 
 /// A sphere; the largest of the three scales applies to its radius.

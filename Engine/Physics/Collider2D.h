@@ -15,10 +15,12 @@ class World2D;
 /// its transform's place and scale and its object's layer. Two colliders meet only if one has a dynamic body.
 class Collider2D : public ColliderBase {
 public:
+    ~Collider2D() override;
+
     Vector2 offset() const { return _offset; }
     void offset(Vector2 value) { Change(_offset, value); }
     /// Empty for a static collider.
-    Ref<Rigidbody2D> attachedRigidbody() const;
+    Ref<Rigidbody2D> attachedRigidbody() const { return _rigidbody; }
 
     void Describe(Fields& fields) override;
 
@@ -30,30 +32,33 @@ private:
     friend class Rigidbody2D;
     friend class World2D;
 
-    /// Where the shape lies in its body's frame.
+    /// Where the shape lies in its body's frame, with the scale of its own transform.
     struct Placement {
         Vector2 position;
         float radians = 0;
-        Vector2 scale;
+        Vector2 scale{1};
+        bool operator==(const Placement&) const = default;
     };
 
     virtual void AddShapes(ShapeBuilder2D& builder) const = 0;
 
-    /// Catches up with the scene. `haveBodiesChanged` says that some body has come or gone.
-    void Follow(World2D& world, bool haveBodiesChanged);
-    void FollowTransform(World2D& world);
+    /// Catches up with the scene: its body, its placement on it, its layer and its fields.
+    void Follow(World2D& world);
     void Rebuild(World2D& world);
     void RemoveFixtures();
-    void LeaveBody(World2D& world);
+    /// Leaves the world; it may enter again later as a new life.
+    void Leave();
 
     Vector2 _offset;
 
-    Rigidbody2D* _rigidbody = nullptr;
+    Ref<Rigidbody2D> _rigidbody;
     /// The rigid body's, or else a static one of its own.
     b2Body* _body = nullptr;
     std::vector<b2Fixture*> _fixtures;
     Placement _placement;
     uint32_t _seenVersion = 0;
+    uint32_t _seenBodiesVersion = 0;
+    bool _isInWorld = false;
 };
 
 /// A circle; the larger of the two scales applies to its radius.
@@ -107,7 +112,6 @@ private:
     void AddShapes(ShapeBuilder2D& builder) const override;
 
     std::vector<Vector2> _points;
-    float _edgeRadius = 0;
     bool _loop = false;
 };
 

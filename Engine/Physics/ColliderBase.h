@@ -5,7 +5,10 @@
 
 namespace Engine {
 
-/// What 2D and 3D colliders share: the surface, the trigger switch and who hears of their contacts.
+template <class ColliderType, class CollisionType>
+class ContactTracker;
+
+/// What 2D and 3D colliders share: the surface and the trigger switch.
 class ColliderBase : public Behaviour {
 public:
     /// A trigger reports what overlaps it and stops nothing.
@@ -26,33 +29,19 @@ protected:
         field = value;
     }
 
-    /// Starts a new life, to which no earlier contact belongs.
-    void BeginLife(uint32_t serial);
-    /// Catches up with the object's layer and components. `bodyObject` is null without a body.
-    void Refresh(GameObject* bodyObject);
-
     /// Numbers the lives of a world's colliders in the order they began, which is also the order of notifications.
+    /// A contact belongs to one life: a collider switched off and on again starts without any.
     uint32_t _serial = 0;
     int _layer = 0;
     bool _needsRebuild = true;
 
 private:
-    template <class Record>
+    template <class ColliderType, class CollisionType>
     friend class ContactTracker;
-
-    void AddListenersOf(const GameObject& object);
 
     bool _isTrigger = false;
     float _friction = 0.4f;
     float _bounciness = 0;
-
-    struct Listener {
-        Ref<Component> component;
-        ContactListener* calls;
-    };
-    std::vector<Listener> _listeners;
-    /// The last component of its object and of its body's: components are only ever added at the end.
-    std::array<ObjectId, 2> _listenersSeenUpTo;
 };
 
 } // namespace Engine

@@ -13,30 +13,36 @@ struct JointAngleLimits2D {
 
     void Describe(Fields& fields);
     void Validate();
+    bool operator==(const JointAngleLimits2D&) const = default;
 };
 
-/// Pins the body on its object to another body, or to the world, where the anchor lies at the first step.
+/// Pins the body on its object to another body, or to the world, at an anchor in its object's frame. The two keep
+/// the places and the angle that they had when the joint was made, at the first step that finds both. Once the other
+/// body is destroyed, the joint lets go.
 class HingeJoint2D final : public Behaviour {
 public:
+    ~HingeJoint2D() override;
+
+    Ref<Rigidbody2D> connectedBody() const { return _connectedBody; }
     JointAngleLimits2D limits() const { return _limits; }
     /// Also switches the limits on.
     void limits(JointAngleLimits2D value);
     bool useLimits() const { return _useLimits; }
     void useLimits(bool value);
-    /// In the sense of the limits.
+    /// In the sense of the limits; 0 before the joint is made.
     float jointAngle() const;
 
     void Describe(Fields& fields) override;
 
 private:
-    friend class Rigidbody2D;
     friend class World2D;
 
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Makes the joint once both bodies are there.
-    void Connect(World2D& world);
+    /// Makes the joint once both bodies are in the world, and takes it apart when either has left.
+    void Follow(World2D& world);
+    void Break(World2D& world);
     void ApplyLimits();
 
     Ref<Rigidbody2D> _connectedBody;
@@ -45,6 +51,8 @@ private:
     bool _useLimits = false;
 
     b2RevoluteJoint* _joint = nullptr;
+    b2Body* _bodyA = nullptr;
+    b2Body* _bodyB = nullptr;
 };
 
 } // namespace Engine

@@ -7,6 +7,7 @@ class btRigidBody;
 
 namespace Engine {
 
+class Collider;
 class World3D;
 
 /// Lets the 3D world move its object. Moving the transform puts the body there, with its velocity unchanged.
@@ -18,10 +19,10 @@ public:
 
     Vector3 position() const { return transform()->position(); }
     Quaternion rotation() const { return transform()->rotation(); }
-    Vector3 velocity() const { return _velocity; }
+    Vector3 velocity() const;
     void velocity(Vector3 value);
     /// Degrees a second about each axis.
-    Vector3 angularVelocity() const { return _angularVelocity; }
+    Vector3 angularVelocity() const;
     void angularVelocity(Vector3 value);
     /// A kinematic body moves only with its transform.
     bool isKinematic() const { return _isKinematic; }
@@ -39,8 +40,9 @@ private:
     void OnDisable() override;
 
     void FollowTransform();
-    /// Enters the world afresh with its present shape, mass and kind.
+    /// Enters the world afresh with its present shapes, mass and kind.
     void Reenter(World3D& world);
+    void Leave(World3D& world);
     void FinishStep();
 
     Vector3 _velocity;
@@ -51,6 +53,10 @@ private:
 
     std::unique_ptr<btCompoundShape> _shape;
     std::unique_ptr<btRigidBody> _body;
+    /// The solid colliders that make up its shape, in the shape's order.
+    std::vector<Ref<Collider>> _parts;
+    /// As the running step found it, with gravity's share: what it met a contact with.
+    Vector3 _velocityBeforeContact;
     uint32_t _seenVersion = 0;
     bool _mustReenter = true;
 };

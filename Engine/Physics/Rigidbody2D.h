@@ -10,25 +10,36 @@ class World2D;
 
 enum class BodyType2D { Dynamic, Kinematic, Static };
 
-/// Lets the 2D world move its object. Moving the transform puts the body there, with its velocity unchanged.
-/// Deactivating the object brings it to rest.
+/// Lets the 2D world move its object. Moving or turning the transform puts the body there, with its velocity
+/// unchanged. Deactivating the object brings it to rest.
 class Rigidbody2D final : public Behaviour {
 public:
+    ~Rigidbody2D() override;
+
     BodyType2D bodyType() const { return _bodyType; }
     void bodyType(BodyType2D value);
     bool isKinematic() const { return _bodyType == BodyType2D::Kinematic; }
     void isKinematic(bool value) { bodyType(value ? BodyType2D::Kinematic : BodyType2D::Dynamic); }
 
-    /// Where the simulation has it, which an interpolated transform trails.
-    Vector2 position();
-    Vector2 velocity() const { return _velocity; }
+    /// Where the simulation has it.
+    Vector2 position() const;
+    Vector2 velocity() const;
     void velocity(Vector2 value);
     /// Degrees a second, counter-clockwise.
-    float angularVelocity() const { return _angularVelocity; }
+    float angularVelocity() const;
     void angularVelocity(float value);
     float gravityScale() const { return _gravityScale; }
     void gravityScale(float value);
+    /// The whole body's, whatever the sizes of its colliders.
     float mass() const { return _mass; }
+    void mass(float value);
+    /// For anything fast and small: it then passes through no body, moving or not.
+    bool continuous() const { return _continuous; }
+    void continuous(bool value);
+
+    /// Off, the body stays where it is and touches nothing, keeping its velocity for when it is on again.
+    bool simulated() const { return _simulated; }
+    void simulated(bool value);
 
     void Sleep();
     void WakeUp();
@@ -41,22 +52,15 @@ private:
     friend class HingeJoint2D;
     friend class World2D;
 
-    struct Pose {
-        Vector2 position;
-        float radians = 0;
-        bool operator==(const Pose&) const = default;
-    };
-
     void OnEnable() override;
     void OnDisable() override;
 
-    void FollowTransform(World2D& world);
+    void Enter(World2D& world);
+    void Leave(World2D& world);
+    void FollowTransform();
     void ApplyMass();
-    /// Takes over the result of a step; true when that moved the transform.
-    bool FinishStep();
-    void ShowBetweenSteps(float fraction);
-    void Show(Pose pose);
-    void ReadVelocities();
+    /// Moves the transform to where the step left the body.
+    void FinishStep();
 
     BodyType2D _bodyType = BodyType2D::Dynamic;
     Vector2 _velocity;
@@ -68,17 +72,11 @@ private:
     bool _freezeRotation = false;
     bool _canSleep = true;
     bool _continuous = false;
-    bool _interpolate = false;
+    bool _simulated = true;
 
     b2Body* _body = nullptr;
-    Pose _previous;
-    Pose _latest;
-    /// What the transform was last given or found to have, to tell others' changes from our own.
-    Pose _shown;
     uint32_t _seenVersion = 0;
     bool _isMassStale = true;
-    /// For a continuous body: where it began the running step, and each place it has bounced since.
-    std::vector<Vector2> _path;
 };
 
 } // namespace Engine

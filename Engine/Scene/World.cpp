@@ -73,11 +73,24 @@ void World::Unload(Scene& scene) {
 }
 
 void World::DestroyRoots(Scene& scene) {
-    // An OnDestroy may make new objects, so go round until everything in the scene has had its own.
+    EndBelow([&scene] {
+        std::vector<Ref<GameObject>> roots;
+        for (const auto& root : scene._roots) {
+            roots.emplace_back(*root);
+        }
+        return roots;
+    });
+    while (!scene._roots.empty()) {
+        Extract(*scene._roots.back());
+    }
+}
+
+void World::EndBelow(const std::function<std::vector<Ref<GameObject>>()>& roots) {
+    // An OnDestroy may make new objects among the dying ones, so go round until each of them has had its own.
     std::vector<Ref<Behaviour>> behaviours;
     do {
         behaviours.clear();
-        for (const auto& root : scene._roots) {
+        for (const Ref<GameObject>& root : roots()) {
             for (const Ref<Behaviour>& behaviour : root->GetComponentsInChildren<Behaviour>(Search::IncludeInactive)) {
                 if (!behaviour->_isEnding) {
                     behaviours.push_back(behaviour);
@@ -86,9 +99,6 @@ void World::DestroyRoots(Scene& scene) {
         }
         End(behaviours);
     } while (!behaviours.empty());
-    while (!scene._roots.empty()) {
-        Extract(*scene._roots.back());
-    }
 }
 
 void World::DestroyEverything() {
@@ -159,7 +169,7 @@ void World::DestroyLater(Component& component) {
 void World::FinishDestructions() {
     for (size_t i = 0; i < _doomed.size(); ++i) {
         if (const Ref<GameObject> object = _doomed[i].As<GameObject>()) {
-            End(object->GetComponentsInChildren<Behaviour>(Search::IncludeInactive));
+            EndBelow([&object] { return std::vector<Ref<GameObject>>{object}; });
             Extract(*object);
         } else if (const Ref<Component> component = _doomed[i].As<Component>()) {
             if (const Ref<Behaviour> behaviour = component.As<Behaviour>()) {

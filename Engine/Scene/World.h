@@ -63,6 +63,8 @@ private:
     static void ClearHold(GameObject& object);
     /// Disables the behaviours, then gives each its OnDestroy. All of them still exist meanwhile.
     static void End(const std::vector<Ref<Behaviour>>& behaviours);
+    /// Ends every behaviour below the roots, including those that the endings themselves add there.
+    static void EndBelow(const std::function<std::vector<Ref<GameObject>>()>& roots);
     static void DestroyRoots(Scene& scene);
 
     std::array<UpdateList, 3> _updates{UpdateList(UpdateKind::Fixed), UpdateList(UpdateKind::Frame),

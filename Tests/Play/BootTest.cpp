@@ -52,8 +52,7 @@ protected:
     /// A copy of the shipped scenes whose boot scene the edit has changed.
     void BootEditedContent(const std::function<void(nlohmann::json& bootScene)>& edit) {
         const std::filesystem::path shipped = GameTest::contentFolder();
-        std::filesystem::copy(shipped / "Project.json", edited.path() / "Project.json");
-        std::filesystem::copy(shipped / "Scenes", edited.path() / "Scenes", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(shipped, edited.path(), std::filesystem::copy_options::recursive);
         nlohmann::json bootScene = nlohmann::json::parse(edited.Read("Scenes/Boot.json"));
         edit(bootScene);
         edited.Write("Scenes/Boot.json", bootScene.dump(2));

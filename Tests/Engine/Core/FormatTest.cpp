@@ -20,7 +20,9 @@ TEST_P(CompositeFormat, FillsPlaceholders) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CompositeFormat,
     testing::Values(FormatCase{"{0:000.00}", {1.2345f}, "001.23"}, FormatCase{"{0:000.00}", {12.345}, "012.35"},
-                    FormatCase{"{0:000.00}", {1234.5f}, "1234.50"},
+                    FormatCase{"{0:000.00}", {1234.5f}, "1234.50"}, FormatCase{"{0:000.00}", {-1.5f}, "-001.50"},
+                    FormatCase{"{0:00}s", {7}, "07s"}, FormatCase{"{0:00}s", {9.5f}, "10s"},
+                    FormatCase{"{0:00}s", {125}, "125s"},
                     FormatCase{"[{3}]{0:000.00}: {1}{2}", {1.5f, "[Tag]", "went", 42}, "[42]001.50: [Tag]went"},
                     FormatCase{"{0:F2}", {2.675f}, "2.68"}, FormatCase{"{0:F1}", {-0.04}, "0.0"},
                     FormatCase{"{0:F0}", {-2.5}, "-3"}, FormatCase{"{0:N0}", {1234567}, "1,234,567"},

@@ -11,9 +11,12 @@ using testing::ElementsAre;
 
 TEST(EntityContext, ResetFailsWhileEntitiesAreRetained) {
     TestContext context;
-    Collector<TestEntity> removed = context.CreateCollector(Only(Index::Health).Removed());
+    int owner = 0;
+    std::vector<TestEntity> held;
     for (int i = 0; i < 3; ++i) {
-        AddHealth(context.CreateEntity(), i);
+        held.push_back(context.CreateEntity());
+        AddHealth(held.back(), i);
+        held.back().Retain(&owner);
     }
     context.CreateEntity();
     EXPECT_EQ(context.creationIndex(), 4);
@@ -24,10 +27,45 @@ TEST(EntityContext, ResetFailsWhileEntitiesAreRetained) {
     EXPECT_EQ(context.retainedEntitiesCount(), 3);
     EXPECT_EQ(context.creationIndex(), 4);
 
-    removed.ClearCollectedEntities();
+    for (const TestEntity& entity : held) {
+        entity.Release(&owner);
+    }
     context.Reset();
     EXPECT_EQ(context.creationIndex(), 0);
     EXPECT_EQ(context.CreateEntity().creationIndex(), 0);
+}
+
+TEST(EntityContext, ResetEmptiesTheCollectorsOfTheContext) {
+    TestContext context;
+    Collector<TestEntity> added = context.CreateCollector(Only(Index::Health).Added());
+    Collector<TestEntity> removed = context.CreateCollector(Only(Index::Health).Removed());
+    Collector<TestEntity> moved = context.CreateCollector(Only(Index::Name));
+    Collector<TestEntity> target = std::move(moved);
+    for (int i = 0; i < 3; ++i) {
+        const TestEntity entity = context.CreateEntity();
+        AddHealth(entity, i);
+        entity.AddComponent(Index::Name, entity.CreateComponent<NameComponent>(Index::Name));
+    }
+    ASSERT_EQ(added.count(), 3);
+    ASSERT_EQ(target.count(), 3);
+
+    // The removal collector gathers every holder while the reset destroys it; none may block the reset.
+    context.Reset();
+    EXPECT_EQ(added.count(), 0);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(target.count(), 0);
+    EXPECT_EQ(context.retainedEntitiesCount(), 0);
+    EXPECT_EQ(context.creationIndex(), 0);
+
+    // They go on collecting afterwards, and a collector that is gone is no obstacle.
+    { Collector<TestEntity> shortLived = context.CreateCollector(Only(Index::Health).Removed()); }
+    const TestEntity next = context.CreateEntity();
+    AddHealth(next, 7);
+    EXPECT_EQ(added.count(), 1);
+    next.RemoveComponent(Index::Health);
+    EXPECT_EQ(removed.count(), 1);
+    context.Reset();
+    EXPECT_EQ(removed.count(), 0);
 }
 
 TEST(EntityContext, RaisesItsEventsInOrder) {

@@ -107,19 +107,35 @@ TEST_F(Routines, EachWaitResumesWhenItIsDue) {
     }
 }
 
-TEST_F(Routines, TheEndOfTheFrameComesAfterLateUpdate) {
+Task<> ThreeEndsOfFrame(Notes* notes) {
+    for (int i = 0; i < 3; ++i) {
+        co_await EndOfFrame();
+        notes->push_back("end@" + std::to_string(Time::frameCount()));
+    }
+}
+
+TEST_F(Routines, TheEndOfTheFrameComesAfterLateUpdateAndEachFurtherOneIsAFrameLater) {
     struct Waiter final : Probe {
         void Update() override {
             Probe::Update();
             if (Time::frameCount() == 2) {
                 StartCoroutine(NoteAfter(EndOfFrame(), &ends, "end"));
             }
+            if (Time::frameCount() == 5) {
+                StartCoroutine(ThreeEndsOfFrame(&ends));
+            }
+        }
+        void LateUpdate() override {
+            Probe::LateUpdate();
+            if (Time::frameCount() == 2) {
+                ends.emplace_back("late@2");
+            }
         }
         Notes ends;
     };
     const Ref<Waiter> waiter = GameObject::Create("W")->AddComponent<Waiter>();
-    RunFrames(3);
-    EXPECT_THAT(waiter->ends, ElementsAre("end@2"));
+    RunFrames(9);
+    EXPECT_THAT(waiter->ends, ElementsAre("late@2", "end@2", "end@5", "end@6", "end@7"));
 }
 
 TEST_F(Routines, AwaitsTasksOperationsAndOtherRoutines) {

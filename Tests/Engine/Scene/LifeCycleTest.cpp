@@ -144,12 +144,21 @@ TEST_F(LifeCycle, AnOnDestroyMayDestroyAndMakeObjects) {
             GameObject::Create("Spawned")->AddComponent<Probe>([](Probe& probe) { probe.label = "spawned"; });
         }
     };
+    struct Nester final : Behaviour {
+        void OnDestroy() override {
+            GameObject::Create("Late", transform())->AddComponent<Probe>([](Probe& probe) { probe.label = "late"; });
+        }
+    };
     GameObject::Create("Spawner")->AddComponent<Spawner>();
     Destroy(Find("Spawner"));
+    GameObject::Create("Nest")->AddComponent<Nester>();
+    Destroy(Find("Nest"));
     RunFrames();
     EXPECT_THROW(Find("A"), Error);
+    EXPECT_THROW(Find("Nest"), Error);
     EXPECT_TRUE(Find("Spawned"));
-    EXPECT_THAT(Probe::Take(), testing::IsSupersetOf({"a.OnDestroy", "spawned.Awake"}));
+    EXPECT_THAT(Probe::Take(), testing::IsSupersetOf({"a.OnDestroy", "spawned.Awake", "late.Awake", "late.OnDestroy"}))
+        << "what an OnDestroy adds below its own dying object also ends properly";
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "_Game/Sources/Core/BootStrapper.h"
 #include "_Game/Sources/Core/CoreInstaller.h"
 #include "_Game/Sources/Core/GameController.h"
+#include "_Game/Sources/Features/Input/Config/InputConfig.h"
+#include "_Game/Sources/Tools/ConsoleCommands.h"
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
 
 namespace Kelmaro {
@@ -12,6 +14,7 @@ namespace Kelmaro {
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     Common::RegisterCommonTypes(types);
     types.Add<BootInstaller, BootStrapper, CoreInstaller, GameController>();
+    types.Add<ConsoleCommands, InputConfig>();
 }
 
 } // namespace Kelmaro

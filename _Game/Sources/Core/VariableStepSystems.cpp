@@ -1,5 +1,7 @@
 #include "_Game/Sources/Core/VariableStepSystems.h"
 
+#include "_Game/Sources/Features/Debug/DebugSystem.h"
+#include "_Game/Sources/Features/Input/InputSystems.h"
 #include "_Game/Sources/Generated/Events/GameEventSystems.h"
 #include "_Game/Sources/Generated/Events/MetaEventSystems.h"
 #include "_Game/Sources/Generated/Game/GameCleanupSystems.h"
@@ -8,6 +10,8 @@
 namespace Kelmaro {
 
 VariableStepSystems::VariableStepSystems(Contexts& contexts) {
+    Add<InputSystems>(contexts);
+    Add<DebugSystem>(contexts);
     Add<GameEventSystems>(contexts);
     Add<MetaEventSystems>(contexts);
     Add<GameCleanupSystems>(contexts);

@@ -1,0 +1,309 @@
+#include <box2d/box2d.h>
+
+#include "Engine/Physics/Collider2D.h"
+
+#include "Engine/Core/Error.h"
+#include "Engine/Physics/Box2DConversions.h"
+#include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/Physics/World2D.h"
+#include "Engine/Reflection/Fields.h"
+
+namespace Engine {
+
+/// Makes a collider's shapes on its body, placed and scaled.
+class ShapeBuilder2D {
+public:
+    ShapeBuilder2D(Collider2D& collider, b2Body& body, b2FixtureDef definition, Vector2 position, float radians,
+                   Vector2 scale, std::vector<b2Fixture*>& made)
+        : _collider(collider),
+          _body(body),
+          _definition(definition),
+          _position(position),
+          _rotation(radians),
+          _scale(scale),
+          _made(made) {}
+
+    void Circle(Vector2 centre, float radius) {
+        b2CircleShape shape;
+        shape.m_p = Place(centre);
+        shape.m_radius = radius * std::max(std::abs(_scale.x), std::abs(_scale.y));
+        Make(shape);
+    }
+
+    /// A convex polygon; one that scaling has flattened is left out.
+    void Polygon(std::span<const Vector2> corners) {
+        std::array<b2Vec2, b2_maxPolygonVertices> placed;
+        const size_t count = std::min(corners.size(), placed.size());
+        for (size_t i = 0; i < count; ++i) {
+            placed[i] = Place(corners[i]);
+        }
+        if (TwiceArea(std::span(placed.data(), count)) <= 4 * b2_linearSlop * b2_linearSlop) {
+            return;
+        }
+        b2PolygonShape shape;
+        shape.Set(placed.data(), static_cast<int32>(count));
+        Make(shape);
+    }
+
+    void Chain(std::span<const Vector2> points, bool isLoop) {
+        std::vector<b2Vec2> placed;
+        for (const Vector2& point : points) {
+            const b2Vec2 next = Place(point);
+            // The library wants its links longer than its tolerance.
+            if (placed.empty() || b2DistanceSquared(placed.back(), next) > 4 * b2_linearSlop * b2_linearSlop) {
+                placed.push_back(next);
+            }
+        }
+        if (isLoop && placed.size() >= 3 &&
+            b2DistanceSquared(placed.front(), placed.back()) <= 4 * b2_linearSlop * b2_linearSlop) {
+            placed.pop_back();
+        }
+        b2ChainShape shape;
+        if (isLoop && placed.size() >= 3) {
+            shape.CreateLoop(placed.data(), static_cast<int32>(placed.size()));
+        } else if (placed.size() >= 2) {
+            const b2Vec2 before = placed.front() + placed.front() - placed[1];
+            const b2Vec2 after = placed.back() + placed.back() - placed[placed.size() - 2];
+            shape.CreateChain(placed.data(), static_cast<int32>(placed.size()), before, after);
+        } else {
+            return;
+        }
+        Make(shape);
+    }
+
+private:
+    b2Vec2 Place(Vector2 local) const {
+        return Engine::ToB2(_position + Rotated(local * _scale, glm::degrees(_rotation)));
+    }
+
+    static float TwiceArea(std::span<const b2Vec2> corners) {
+        float sum = 0;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            sum += b2Cross(corners[i], corners[(i + 1) % corners.size()]);
+        }
+        return std::abs(sum);
+    }
+
+    void Make(const b2Shape& shape) {
+        _definition.shape = &shape;
+        _made.push_back(_body.CreateFixture(&_definition));
+    }
+
+    Collider2D& _collider;
+    b2Body& _body;
+    b2FixtureDef _definition;
+    Vector2 _position;
+    float _rotation;
+    Vector2 _scale;
+    std::vector<b2Fixture*>& _made;
+};
+
+Collider2D::~Collider2D() {
+    if (_isInWorld) {
+        Leave();
+    }
+}
+
+void Collider2D::Describe(Fields& fields) {
+    ColliderBase::Describe(fields);
+    fields.Add("offset", _offset);
+}
+
+void Collider2D::OnEnable() {
+    World2D& world = World2D::Get();
+    _serial = world.NextSerial();
+    _isInWorld = true;
+    _needsRebuild = true;
+    _seenVersion = 0;
+    _seenBodiesVersion = 0;
+    world.Add(*this);
+}
+
+void Collider2D::OnDisable() {
+    Leave();
+}
+
+void Collider2D::Leave() {
+    World2D& world = World2D::Get();
+    RemoveFixtures();
+    if (_body && !_rigidbody) {
+        world.world().DestroyBody(_body);
+    }
+    if (_rigidbody) {
+        _rigidbody->_isMassStale = true;
+    }
+    _body = nullptr;
+    _rigidbody = {};
+    _isInWorld = false;
+    world.Remove(*this);
+}
+
+void Collider2D::RemoveFixtures() {
+    for (b2Fixture* fixture : _fixtures) {
+        _body->DestroyFixture(fixture);
+    }
+    _fixtures.clear();
+}
+
+namespace {
+
+/// The nearest body on or above the object that is in the world.
+Ref<Rigidbody2D> NearestBody(const Transform& start) {
+    for (Ref<Transform> place = &const_cast<Transform&>(start); place; place = place->parent()) {
+        for (const Ref<Rigidbody2D>& body : place->gameObject()->GetComponents<Rigidbody2D>()) {
+            if (body->isActiveAndEnabled()) {
+                return body;
+            }
+        }
+    }
+    return {};
+}
+
+bool IsNear(const Vector2& a, const Vector2& b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), Vector2(1e-5f)));
+}
+
+} // namespace
+
+void Collider2D::Follow(World2D& world) {
+    const Ref<Transform> place = transform();
+    if (_seenBodiesVersion != world.bodiesVersion()) {
+        _seenBodiesVersion = world.bodiesVersion();
+        const Ref<Rigidbody2D> body = NearestBody(*place);
+        if (body != _rigidbody || !_body) {
+            RemoveFixtures();
+            if (_body && !_rigidbody) {
+                world.world().DestroyBody(_body);
+            }
+            _body = nullptr;
+            _rigidbody = body;
+            if (body) {
+                _body = body->_body;
+                body->_isMassStale = true;
+            } else {
+                const b2BodyDef definition;
+                _body = world.world().CreateBody(&definition);
+            }
+            _seenVersion = 0;
+            _needsRebuild = true;
+        }
+    }
+
+    if (place->worldVersion() != _seenVersion) {
+        _seenVersion = place->worldVersion();
+        const auto position = Vector2(place->position());
+        const float radians = glm::radians(AngleZ(place->rotation()));
+        Placement now{.scale = Vector2(place->lossyScale())};
+        if (_rigidbody) {
+            const Ref<Transform> bodyPlace = _rigidbody->transform();
+            if (bodyPlace != place) {
+                const float bodyDegrees = AngleZ(bodyPlace->rotation());
+                now.position = Rotated(position - Vector2(bodyPlace->position()), -bodyDegrees);
+                now.radians = radians - glm::radians(bodyDegrees);
+            }
+        } else if (Engine::ToB2(position) != _body->GetPosition() || radians != _body->GetAngle()) {
+            _body->SetTransform(Engine::ToB2(position), radians);
+        }
+        if (!IsNear(now.position, _placement.position) || std::abs(now.radians - _placement.radians) > 1e-5f ||
+            !IsNear(now.scale, _placement.scale)) {
+            _placement = now;
+            _needsRebuild = true;
+        }
+    }
+
+    if (const int layer = gameObject()->layer(); layer != _layer) {
+        _layer = layer;
+        for (b2Fixture* fixture : _fixtures) {
+            fixture->Refilter();
+        }
+    }
+    if (_needsRebuild) {
+        Rebuild(world);
+    }
+}
+
+void Collider2D::Rebuild(World2D& world) {
+    RemoveFixtures();
+    _needsRebuild = false;
+    b2FixtureDef definition;
+    definition.friction = friction();
+    definition.restitution = bounciness();
+    definition.restitutionThreshold = world.bounceThreshold();
+    definition.density = 1;
+    definition.isSensor = isTrigger();
+    definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    ShapeBuilder2D builder(*this, *_body, definition, _placement.position, _placement.radians, _placement.scale,
+                           _fixtures);
+    AddShapes(builder);
+    if (_rigidbody) {
+        _rigidbody->_isMassStale = true;
+    }
+}
+
+void CircleCollider2D::Describe(Fields& fields) {
+    Collider2D::Describe(fields);
+    fields.Add("radius", _radius).AtLeast(0);
+}
+
+void CircleCollider2D::AddShapes(ShapeBuilder2D& builder) const {
+    builder.Circle(offset(), _radius);
+}
+
+void BoxCollider2D::Describe(Fields& fields) {
+    Collider2D::Describe(fields);
+    fields.Add("size", _size);
+}
+
+void BoxCollider2D::Validate() {
+    if (_size.x <= 0 || _size.y <= 0) {
+        throw Error("A box's \"size\" must be above 0 on both axes.");
+    }
+}
+
+void BoxCollider2D::AddShapes(ShapeBuilder2D& builder) const {
+    const Vector2 half = _size / 2.0f;
+    const std::array<Vector2, 4> corners{offset() - half, offset() + Vector2(half.x, -half.y), offset() + half,
+                                         offset() + Vector2(-half.x, half.y)};
+    builder.Polygon(corners);
+}
+
+void PolygonCollider2D::Describe(Fields& fields) {
+    Collider2D::Describe(fields);
+    fields.Add("points", _points).Required();
+}
+
+void PolygonCollider2D::Validate() {
+    if (_points.size() < 3 || _points.size() > b2_maxPolygonVertices) {
+        throw Error("A polygon has from 3 to {} \"points\", not {}.", b2_maxPolygonVertices, _points.size());
+    }
+}
+
+void PolygonCollider2D::AddShapes(ShapeBuilder2D& builder) const {
+    std::vector<Vector2> corners;
+    for (const Vector2& point : _points) {
+        corners.push_back(point + offset());
+    }
+    builder.Polygon(corners);
+}
+
+void EdgeCollider2D::Describe(Fields& fields) {
+    Collider2D::Describe(fields);
+    fields.Add("points", _points).Required();
+    fields.Add("loop", _loop).Tooltip("Joins the last point to the first.");
+}
+
+void EdgeCollider2D::Validate() {
+    if (_points.size() < 2) {
+        throw Error("An edge needs at least 2 \"points\".");
+    }
+}
+
+void EdgeCollider2D::AddShapes(ShapeBuilder2D& builder) const {
+    std::vector<Vector2> points;
+    for (const Vector2& point : _points) {
+        points.push_back(point + offset());
+    }
+    builder.Chain(points, _loop);
+}
+
+} // namespace Engine

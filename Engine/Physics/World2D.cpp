@@ -1,0 +1,408 @@
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include "Engine/Physics/World2D.h"
+
+#include "Engine/Content/Resources.h"
+#include "Engine/Physics/Box2DConversions.h"
+#include "Engine/Physics/HingeJoint2D.h"
+#include "Engine/Physics/Rigidbody2D.h"
+
+#include <optional>
+#include <unordered_map>
+
+namespace Engine {
+namespace {
+
+constexpr int VelocityIterations = 8;
+constexpr int PositionIterations = 3;
+
+Collider2D* ColliderOf(const b2Fixture& fixture) {
+    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
+}
+
+template <class T>
+void RemoveFrom(std::vector<Ref<T>>& list, T& item) {
+    std::erase_if(list, [&item](const Ref<T>& entry) { return entry == &item || !entry; });
+}
+
+} // namespace
+
+class World2D::LayerFilter final : public b2ContactFilter {
+public:
+    explicit LayerFilter(World2D& owner) : _owner(owner) {}
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return b2ContactFilter::ShouldCollide(a, b) && _owner.FixturesMeet(*a, *b);
+    }
+
+private:
+    World2D& _owner;
+};
+
+/// Keeps what the solver saw of each contact in the running step.
+class World2D::StepListener final : public b2ContactListener {
+public:
+    struct Seen {
+        Vector2 relativeVelocity;
+        float normalImpulse = 0;
+    };
+
+    void PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) override {
+        const auto [place, isNew] = seen.try_emplace(contact);
+        if (isNew) {
+            place->second.relativeVelocity = FromB2(contact->GetFixtureB()->GetBody()->GetLinearVelocity()) -
+                                             FromB2(contact->GetFixtureA()->GetBody()->GetLinearVelocity());
+        }
+    }
+
+    void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override {
+        float total = 0;
+        for (int i = 0; i < impulse->count; ++i) {
+            total += impulse->normalImpulses[i];
+        }
+        seen[contact].normalImpulse += total;
+    }
+
+    std::unordered_map<const b2Contact*, Seen> seen;
+};
+
+World2D::World2D() : _filter(std::make_unique<LayerFilter>(*this)), _listener(std::make_unique<StepListener>()) {
+    _collides.fill(~0u);
+    Vector2 gravity{0, -9.81f};
+    if (Resources::Exists(PhysicsSettings::Path)) {
+        const Ref<PhysicsSettings> settings = Resources::Load<PhysicsSettings>(PhysicsSettings::Path);
+        gravity = settings->gravity2D;
+        _bounceThreshold = settings->bounceThreshold;
+        for (const IgnoredCollision& ignored : settings->ignoredCollisions) {
+            for (const Layer& other : ignored.with) {
+                IgnoreLayerCollision(ignored.layer, other, true);
+            }
+        }
+    }
+    _world = std::make_unique<b2World>(ToB2(gravity));
+    _world->SetContactFilter(_filter.get());
+    _world->SetContactListener(_listener.get());
+    const b2BodyDef groundDefinition;
+    _ground = _world->CreateBody(&groundDefinition);
+}
+
+World2D::~World2D() = default;
+
+void World2D::Add(Rigidbody2D& body) {
+    _bodies.emplace_back(body);
+    ++_bodiesVersion;
+}
+
+void World2D::Remove(Rigidbody2D& body) {
+    // The library takes a body's joints and shapes with it, so they leave first.
+    for (const Ref<HingeJoint2D>& joint : _joints) {
+        if (joint && (joint->_bodyA == body._body || joint->_bodyB == body._body)) {
+            joint->Break(*this);
+        }
+    }
+    for (const Ref<Collider2D>& collider : _colliders) {
+        if (collider && collider->_rigidbody == &body) {
+            collider->RemoveFixtures();
+            collider->_body = nullptr;
+            collider->_rigidbody = {};
+        }
+    }
+    RemoveFrom(_bodies, body);
+    ++_bodiesVersion;
+}
+
+void World2D::Add(Collider2D& collider) {
+    _colliders.emplace_back(collider);
+}
+
+void World2D::Remove(Collider2D& collider) {
+    RemoveFrom(_colliders, collider);
+}
+
+void World2D::Add(HingeJoint2D& joint) {
+    _joints.emplace_back(joint);
+}
+
+void World2D::Remove(HingeJoint2D& joint) {
+    RemoveFrom(_joints, joint);
+}
+
+bool World2D::FixturesMeet(const b2Fixture& a, const b2Fixture& b) const {
+    const Collider2D* first = ColliderOf(a);
+    const Collider2D* second = ColliderOf(b);
+    return first && second && ShouldCollide(first->_layer, second->_layer);
+}
+
+void World2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA >= LayerCount || layerB < 0 || layerB >= LayerCount) {
+        throw Error("Layers are numbered from 0 to {}, not {} and {}.", LayerCount - 1, layerA, layerB);
+    }
+    const auto set = [ignore](uint32_t& row, int column) {
+        row = ignore ? row & ~(1u << column) : row | (1u << column);
+    };
+    set(_collides[layerA], layerB);
+    set(_collides[layerB], layerA);
+    for (b2Body* body = _world ? _world->GetBodyList() : nullptr; body; body = body->GetNext()) {
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            fixture->Refilter();
+        }
+    }
+}
+
+void World2D::CatchUp() {
+    // Indices, not iterators: catching up touches no callback, but it is cheap to be safe.
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        if (const Ref<Rigidbody2D> body = _bodies[i]) {
+            body->FollowTransform();
+        }
+    }
+    for (size_t i = 0; i < _colliders.size(); ++i) {
+        if (const Ref<Collider2D> collider = _colliders[i]) {
+            collider->Follow(*this);
+        }
+    }
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        if (const Ref<Rigidbody2D> body = _bodies[i]; body && body->_isMassStale) {
+            body->ApplyMass();
+        }
+    }
+    for (size_t i = 0; i < _joints.size(); ++i) {
+        if (const Ref<HingeJoint2D> joint = _joints[i]) {
+            joint->Follow(*this);
+        }
+    }
+}
+
+void World2D::Simulate(float seconds) {
+    CatchUp();
+    _listener->seen.clear();
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        if (const Ref<Rigidbody2D> body = _bodies[i];
+            body && body->_body->IsBullet() && body->_body->GetType() == b2_dynamicBody) {
+            _fastStarts.push_back({body->_body, FromB2(body->_body->GetPosition()), body->_body->GetAngle()});
+        }
+    }
+    _world->Step(seconds, VelocityIterations, PositionIterations);
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        if (const Ref<Rigidbody2D> body = _bodies[i]) {
+            body->FinishStep();
+        }
+    }
+    GatherContacts();
+    SweepFastBodies();
+    _contacts.Finish();
+}
+
+void World2D::GatherContacts() {
+    for (b2Contact* contact = _world->GetContactList(); contact; contact = contact->GetNext()) {
+        b2Fixture& fixtureA = *contact->GetFixtureA();
+        b2Fixture& fixtureB = *contact->GetFixtureB();
+        Collider2D* a = ColliderOf(fixtureA);
+        Collider2D* b = ColliderOf(fixtureB);
+        if (!a || !b || !FixturesMeet(fixtureA, fixtureB)) {
+            continue;
+        }
+        const b2Body& bodyA = *fixtureA.GetBody();
+        const b2Body& bodyB = *fixtureB.GetBody();
+        const bool isTrigger = fixtureA.IsSensor() || fixtureB.IsSensor();
+        // The library decides touching before it moves the bodies; an overlap is judged where they ended up.
+        const bool isTouching =
+            isTrigger ? b2TestOverlap(fixtureA.GetShape(), contact->GetChildIndexA(), fixtureB.GetShape(),
+                                      contact->GetChildIndexB(), bodyA.GetTransform(), bodyB.GetTransform())
+                      : contact->IsTouching() && contact->IsEnabled();
+        if (!isTouching) {
+            continue;
+        }
+        Collision2D forA;
+        Collision2D forB;
+        if (!isTrigger) {
+            b2WorldManifold manifold;
+            contact->GetWorldManifold(&manifold);
+            const Vector2 normal = FromB2(manifold.normal);
+            const auto seen = _listener->seen.find(contact);
+            const Vector2 relative = seen != _listener->seen.end()
+                                         ? seen->second.relativeVelocity
+                                         : FromB2(bodyB.GetLinearVelocity()) - FromB2(bodyA.GetLinearVelocity());
+            const float impulse = seen != _listener->seen.end() ? seen->second.normalImpulse : 0.0f;
+            forA.relativeVelocity = relative;
+            forB.relativeVelocity = -relative;
+            forA.impulse = -normal * impulse;
+            forB.impulse = normal * impulse;
+            const int count = std::min(contact->GetManifold()->pointCount, 2);
+            for (int i = 0; i < count; ++i) {
+                const Vector2 point = FromB2(manifold.points[i]);
+                forA.points[i] = {point, -normal};
+                forB.points[i] = {point, normal};
+            }
+            forA.contactCount = count;
+            forB.contactCount = count;
+        }
+        _contacts.Touching(*a, *b, isTrigger, forA, forB);
+    }
+}
+
+namespace {
+
+/// Where a shape, moving in a straight line, first touches a still one.
+struct Sweep {
+    float distance = 0;
+    /// On the still shape's surface.
+    Vector2 point;
+    /// From the still shape towards the moving one.
+    Vector2 normal;
+};
+
+/// A shape's hard core for the distance routine, and the rounding about it. Polygons and edges are taken without the
+/// library's thin skin, so that a cast meets the surface that was drawn.
+struct Rounded {
+    b2DistanceProxy core;
+    float radius = 0;
+
+    Rounded(const b2Shape& shape, int child) {
+        core.Set(&shape, child);
+        radius = shape.GetType() == b2Shape::e_circle ? core.m_radius : 0.0f;
+        core.m_radius = 0;
+    }
+};
+
+/// Advances the moving shape by the gap over the speed at which the gap closes. Distance to a convex shape is convex
+/// along a line, so a step never passes the first touch, and once the gap stops closing it never will.
+std::optional<Sweep> SweepAgainst(const Rounded& still, const b2Transform& stillPlace, const Rounded& moving,
+                                  const b2Transform& start, Vector2 unit, float distance) {
+    constexpr float Tolerance = 1e-4f;
+    constexpr int MaxIterations = 50;
+    const float radii = still.radius + moving.radius;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceInput input;
+    input.proxyA = still.core;
+    input.proxyB = moving.core;
+    input.transformA = stillPlace;
+    input.transformB = start;
+    input.useRadii = false;
+    Vector2 normal = -unit;
+    float travelled = 0;
+    for (int i = 0; i < MaxIterations; ++i) {
+        input.transformB.p = start.p + ToB2(unit * travelled);
+        b2DistanceOutput output;
+        b2Distance(&output, &cache, &input);
+        if (output.distance > 1e-6f) {
+            normal = FromB2(output.pointB - output.pointA) / output.distance;
+        }
+        const float gap = output.distance - radii;
+        if (travelled == 0 && gap <= 0) {
+            return Sweep{0, FromB2(start.p), -unit};
+        }
+        if (gap <= Tolerance) {
+            return Sweep{travelled, FromB2(output.pointA) + normal * still.radius, normal};
+        }
+        const float closing = -glm::dot(unit, normal);
+        if (closing <= 0) {
+            return std::nullopt;
+        }
+        travelled += gap / closing;
+        if (travelled > distance) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Every fixture whose box meets the given one.
+std::vector<b2Fixture*> FixturesIn(const b2World& world, const b2AABB& box) {
+    struct Gather final : b2QueryCallback {
+        bool ReportFixture(b2Fixture* fixture) override {
+            found.push_back(fixture);
+            return true;
+        }
+        std::vector<b2Fixture*> found;
+    } gather;
+    world.QueryAABB(&gather, box);
+    return std::move(gather.found);
+}
+
+} // namespace
+
+CastHit2D World2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, LayerMask layers) {
+    CatchUp();
+    const Vector2 unit = Normalized(direction);
+    distance = unit == Vector2{} ? 0.0f : std::max(distance, 0.0f);
+    const Vector2 end = origin + unit * distance;
+    b2AABB box;
+    box.lowerBound = ToB2(glm::min(origin, end) - Vector2(radius));
+    box.upperBound = ToB2(glm::max(origin, end) + Vector2(radius));
+
+    b2CircleShape circle;
+    circle.m_radius = std::max(radius, 0.0f);
+    const Rounded moving(circle, 0);
+    const b2Transform start(ToB2(origin), b2Rot(0));
+    CastHit2D best;
+    uint32_t bestSerial = 0;
+    for (b2Fixture* fixture : FixturesIn(*_world, box)) {
+        Collider2D* collider = ColliderOf(*fixture);
+        if (!collider || !layers.Contains(collider->_layer)) {
+            continue;
+        }
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+            const std::optional<Sweep> sweep =
+                SweepAgainst(Rounded(*fixture->GetShape(), child), fixture->GetBody()->GetTransform(), moving, start,
+                             unit, distance);
+            if (!sweep) {
+                continue;
+            }
+            // Ties go to the older collider, so that the answer does not depend on the library's tree.
+            if (!best || sweep->distance < best.distance ||
+                (sweep->distance == best.distance && collider->_serial < bestSerial)) {
+                best = {collider, sweep->distance, sweep->point, sweep->normal};
+                bestSerial = collider->_serial;
+            }
+        }
+    }
+    return best;
+}
+
+void World2D::SweepFastBodies() {
+    for (const FastStart& fast : _fastStarts) {
+        b2Body* body = fast.body;
+        const b2Transform start(ToB2(fast.position), b2Rot(fast.radians));
+        const b2Vec2 travel = body->GetPosition() - start.p;
+        const float length = travel.Length();
+        if (length <= b2_linearSlop) {
+            continue;
+        }
+        const Vector2 unit = FromB2(travel) / length;
+        for (b2Fixture* own = body->GetFixtureList(); own; own = own->GetNext()) {
+            Collider2D* mover = ColliderOf(*own);
+            if (!mover) {
+                continue;
+            }
+            b2AABB box = own->GetAABB(0);
+            for (int child = 1; child < own->GetShape()->GetChildCount(); ++child) {
+                box.Combine(own->GetAABB(child));
+            }
+            b2AABB before;
+            own->GetShape()->ComputeAABB(&before, start, 0);
+            box.Combine(before);
+            const Rounded moving(*own->GetShape(), 0);
+            for (b2Fixture* other : FixturesIn(*_world, box)) {
+                Collider2D* still = ColliderOf(*other);
+                // Solid pairs are the library's own continuous collision; this catches what it leaves to triggers.
+                if (!still || other->GetBody() == body || (!own->IsSensor() && !other->IsSensor()) ||
+                    !_filter->ShouldCollide(own, other)) {
+                    continue;
+                }
+                for (int child = 0; child < other->GetShape()->GetChildCount(); ++child) {
+                    if (SweepAgainst(Rounded(*other->GetShape(), child), other->GetBody()->GetTransform(), moving,
+                                     start, unit, length)) {
+                        _contacts.Touching(*mover, *still, true, {}, {});
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    _fastStarts.clear();
+}
+
+} // namespace Engine
