@@ -1,3 +1,4 @@
+#include "Tests/Engine/Entities/AllocationCounter.h"
 #include "Tests/Play/GameTest.h"
 
 #include "Engine/Core/Event.h"
@@ -5,9 +6,15 @@
 #include "Engine/Reflection/Fields.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "_Game/Sources/Core/BootStrapper.h"
+#include "_Game/Sources/Core/FixedStepSystems.h"
 #include "_Game/Sources/Core/FrameTimer.h"
+#include "_Game/Sources/Core/GameController.h"
 #include "_Game/Sources/Core/GameRestart.h"
 #include "_Game/Sources/Core/IBootOperation.h"
+#include "_Game/Sources/Core/VariableStepSystems.h"
+#include "_Game/Sources/Generated/Contexts.h"
+#include "_Game/Sources/Generated/Meta/MetaContext.h"
+#include "_KelmaroCommon/Scripts/Configuration/GameRestart.h"
 #include "_KelmaroCommon/Scripts/Storage/IStorageService.h"
 
 #include <nlohmann/json.hpp>
@@ -61,6 +68,7 @@ protected:
     }
 
     TemporaryFolder edited;
+    Lifetime subscribers;
 };
 
 TEST_F(BootTest, BootsIntoTheCoreSceneWithBothContainers) {
@@ -78,30 +86,116 @@ TEST_F(BootTest, BootsIntoTheCoreSceneWithBothContainers) {
     EXPECT_NE(&core.Resolve<Kelmaro::Common::IStorageService>(), &boot.Resolve<Kelmaro::Common::IStorageService>())
         << "both containers install the storage";
 
+    EXPECT_EQ(&core.Resolve<Contexts>(), &Contexts::sharedInstance());
+    EXPECT_EQ(&boot.Resolve<Contexts>(), &Contexts::sharedInstance());
+    EXPECT_EQ(&core.Resolve<Kelmaro::GameController>(), FindObjectOfType<Kelmaro::GameController>().get());
+    EXPECT_EQ(&core.Resolve<Kelmaro::VariableStepSystems>(), &core.Resolve<Kelmaro::VariableStepSystems>());
+    EXPECT_FALSE(boot.HasBinding<Kelmaro::FixedStepSystems>()) << "the pipelines belong to the core scene";
+    EXPECT_TRUE(core.HasBinding<Kelmaro::FixedStepSystems>());
+
     const FrameTimer& timer = boot.Resolve<FrameTimer>();
     EXPECT_FLOAT_EQ(timer.FixedStep, 0.02f);
     EXPECT_GT(timer.ScaledTime, 1.0f);
     EXPECT_FLOAT_EQ(timer.DeltaTime, Time::deltaTime());
     EXPECT_EQ(Time::targetFrameRate(), 60);
+
+    Time::fixedDeltaTime(0.01f);
+    RunFrames();
+    EXPECT_FLOAT_EQ(timer.FixedStep, 0.02f) << "read once, when the timer was made";
 }
 
-TEST_F(BootTest, RestartsInTheSameProcessWithoutLeaking) {
+TEST_F(BootTest, ObjectsSavedByBothContainersLoadInTheNextLaunch) {
+    ASSERT_TRUE(RunUntilBooted());
+    using Kelmaro::Common::IStorageService;
+    SceneContainer::Of("Boot").Resolve<IStorageService>().SetObject("kel.fromBoot", 1);
+    SceneContainer::Of("Core").Resolve<IStorageService>().SetObject("kel.fromCore", std::string("two"));
+    host->Send({HostEvent::Kind::Paused});
+    RunFrames();
+
+    Reboot();
+    ASSERT_TRUE(RunUntilBooted());
+    for (const char* scene : {"Boot", "Core"}) {
+        SCOPED_TRACE(scene);
+        const IStorageService& storage = SceneContainer::Of(scene).Resolve<IStorageService>();
+        EXPECT_EQ(storage.GetObject<int>("kel.fromBoot"), 1);
+        EXPECT_EQ(storage.GetObject<std::string>("kel.fromCore"), "two");
+    }
+}
+
+TEST_F(BootTest, RestartsInTheSameProcessWithFreshContextsAndWithoutLeaking) {
     ASSERT_TRUE(RunUntilBooted());
     RunFrames(10);
     const int liveObjects = Scenes::liveObjectCount();
     ASSERT_GE(liveObjects, 3);
     const ObjectId firstCore = SceneContainer::Of("Core").objectId();
+    const auto heapNow = [&] {
+        // The test's own record of the log grows with every boot.
+        logged = {};
+        return EntitiesTest::HeapBytesInUse();
+    };
+    constexpr int WarmUp = 2;
+    constexpr int Restarts = 22;
+    int64_t heapAfterWarmUp = 0;
+    const size_t metaEntitiesOfABoot = Contexts::sharedInstance().meta().GetEntities().size();
 
-    for (int restart = 1; restart <= 2; ++restart) {
+    for (int restart = 1; restart <= Restarts; ++restart) {
         SCOPED_TRACE(restart);
-        Kelmaro::RestartGame();
+        Contexts& before = Contexts::sharedInstance();
+        for (int i = 0; i < 3; ++i) {
+            before.meta().CreateEntity();
+        }
+
+        // Every other time, the first included, the debug console's way, which knows nothing of the contexts.
+        if (restart % 2 == 1) {
+            Kelmaro::Common::GameRestart::Start();
+        } else {
+            Kelmaro::RestartGame();
+        }
         ASSERT_TRUE(RunUntilBooted());
         RunFrames(10);
         EXPECT_EQ(bootsDone, restart + 1);
         EXPECT_THAT(LoadedSceneNames(), testing::ElementsAre("Boot", "Core"));
         EXPECT_EQ(Scenes::liveObjectCount(), liveObjects);
         EXPECT_TRUE(firstCore.IsGone()) << "the restart unloads the core scene with its container";
+
+        Contexts& after = Contexts::sharedInstance();
+        EXPECT_EQ(&SceneContainer::Of("Core").Resolve<Contexts>(), &after);
+        EXPECT_EQ(after.meta().GetEntities().size(), metaEntitiesOfABoot) << "the contexts were dropped";
+        if (restart == WarmUp) {
+            heapAfterWarmUp = heapNow();
+        }
     }
+    const int64_t growth = heapNow() - heapAfterWarmUp;
+    RecordProperty("heapGrowthBytes", std::to_string(growth));
+    // A few hundred bytes come and go with the moment's log texts; what one restart leaves behind adds up.
+    EXPECT_LT(growth, 1024) << Restarts - WarmUp << " restarts left that much behind";
+}
+
+TEST_F(BootTest, ARestartThatCannotLoadTheBootSceneIsLogged) {
+    BootEditedContent([](nlohmann::json&) {});
+    ASSERT_TRUE(RunUntilBooted());
+    std::filesystem::remove(edited.path() / "Scenes/Boot.json");
+
+    Kelmaro::RestartGame();
+    std::vector<std::string> errors;
+    ASSERT_TRUE(RunUntil([&] {
+        std::ranges::move(TakeErrors(), std::back_inserter(errors));
+        return !errors.empty();
+    }));
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("The game could not restart")));
+}
+
+TEST_F(BootTest, ASubscriberThatThrowsStopsTheLaterOnesAndTheProcessFails) {
+    bool laterCalled = false;
+    BootStrapper::BootDone().Add(&subscribers, [] { throw Error("the menu is missing"); });
+    BootStrapper::BootDone().Add(&subscribers, [&] { laterCalled = true; });
+
+    ASSERT_TRUE(RunUntil([&] { return application->isQuitting(); }));
+    EXPECT_NE(application->exitCode(), 0);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("the menu is missing")));
+    EXPECT_EQ(bootsDone, 1) << "the earlier subscriber was called";
+    EXPECT_FALSE(laterCalled);
+    EXPECT_TRUE(FindObjectOfType<BootStrapper>(Search::IncludeInactive)) << "the boot object stays";
 }
 
 struct StartupFailure {
@@ -109,6 +203,10 @@ struct StartupFailure {
     std::function<void(nlohmann::json&)> edit;
     std::string logged;
 };
+
+void PrintTo(const StartupFailure& failure, std::ostream* out) {
+    *out << failure.name;
+}
 
 class FailedStartupTest : public BootTest, public testing::WithParamInterface<StartupFailure> {};
 

@@ -7,6 +7,7 @@
 #include "_Game/Sources/Features/Debug/Components/DebugComponents.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/GameState/Services/GameStateService.h"
+#include "_Game/Sources/Features/Haptic/Services/HapticFeedbackServices.h"
 #include "_Game/Sources/Features/Save/Systems/SaveComponentSystem.h"
 #include "_Game/Sources/Features/Timer/Services/TimerService.h"
 #include "_Game/Sources/Generated/Contexts.h"
@@ -196,6 +197,18 @@ TEST_F(GameFrameTest, TheBubbleCountersAreZeroWhenAFightStartsAndAtEachPlayerAtt
     game.ReplaceCombatClock(CombatClockState::PlayerAttack, CombatClockState::ItemPick);
     RunFrames(1);
     EXPECT_EQ(counters(), std::pair(0, 0));
+}
+
+TEST_F(GameFrameTest, HapticsAreSilentAndTheStoredSwitchIsReadAtStart) {
+    auto& haptics = Engine::SceneContainer::Of("Core").Resolve<Kelmaro::IHapticFeedbackService>();
+    EXPECT_NE(dynamic_cast<Kelmaro::DummyHapticFeedbackService*>(&haptics), nullptr);
+    EXPECT_FALSE(meta().isHapticDisabled()) << "no stored switch means haptics are on";
+
+    storage->SetBool("kel.haptic", true);
+    storage->Save();
+    Kelmaro::RestartGame();
+    ASSERT_TRUE(RunUntilBooted());
+    EXPECT_TRUE(meta().isHapticDisabled());
 }
 
 } // namespace

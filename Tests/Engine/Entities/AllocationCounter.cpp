@@ -1,6 +1,8 @@
 #include "Tests/Engine/Entities/AllocationCounter.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
 
 // These replace the global allocation functions of the whole test program; outside a scope they only forward.
@@ -8,12 +10,25 @@ namespace {
 
 thread_local bool countingAllocations = false;
 thread_local int countedAllocations = 0;
+// Counted here because the allocator's own figures include what its caches hold.
+std::atomic<int64_t> bytesInUse{0};
 
 void* Allocate(std::size_t size) {
     if (countingAllocations) {
         ++countedAllocations;
     }
-    return std::malloc(size == 0 ? 1 : size);
+    void* memory = std::malloc(size == 0 ? 1 : size);
+    if (memory) {
+        bytesInUse.fetch_add(static_cast<int64_t>(malloc_usable_size(memory)), std::memory_order_relaxed);
+    }
+    return memory;
+}
+
+void Free(void* memory) {
+    if (memory) {
+        bytesInUse.fetch_sub(static_cast<int64_t>(malloc_usable_size(memory)), std::memory_order_relaxed);
+        std::free(memory);
+    }
 }
 
 } // namespace
@@ -38,27 +53,27 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
 }
 
 void operator delete(void* memory) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 
 void operator delete[](void* memory) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 
 void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 
 void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 
 void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 
 void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 
 namespace EntitiesTest {
@@ -74,6 +89,10 @@ AllocationScope::~AllocationScope() {
 
 int AllocationScope::count() const {
     return countedAllocations;
+}
+
+int64_t HeapBytesInUse() {
+    return bytesInUse.load(std::memory_order_relaxed);
 }
 
 } // namespace EntitiesTest

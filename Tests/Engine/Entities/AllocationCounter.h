@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace EntitiesTest {
 
 /// Counts the heap allocations made on this thread while it exists; scopes do not nest.
@@ -12,5 +14,8 @@ public:
 
     int count() const;
 };
+
+/// Bytes that the whole program holds from `new` and has not yet given back, on every thread.
+int64_t HeapBytesInUse();
 
 } // namespace EntitiesTest

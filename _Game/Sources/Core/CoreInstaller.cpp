@@ -5,6 +5,7 @@
 #include "_Game/Sources/Core/GameController.h"
 #include "_Game/Sources/Core/VariableStepSystems.h"
 #include "_Game/Sources/Features/GameState/GameStateInstaller.h"
+#include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Save/SaveInstaller.h"
 #include "_Game/Sources/Features/Timer/TimerInstaller.h"
 #include "_Game/Sources/Generated/Contexts.h"
@@ -32,6 +33,7 @@ void CoreInstaller::InstallFeatures(Engine::Container& container) {
     container.Install<GameStateInstaller>();
     container.Install<Common::StorageInstaller>();
     container.Install<TimerInstaller>();
+    container.Install<HapticFeedbackInstaller>();
 }
 
 } // namespace Kelmaro

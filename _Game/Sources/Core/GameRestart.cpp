@@ -1,33 +1,30 @@
 #include "_Game/Sources/Core/GameRestart.h"
 
-#include "Engine/Core/Log.h"
-#include "Engine/Scene/Scene.h"
+#include "Engine/Core/PerApplication.h"
 #include "_Game/Sources/Generated/Contexts.h"
+#include "_KelmaroCommon/Scripts/Configuration/GameRestart.h"
 
 namespace Kelmaro {
 namespace {
 
-Engine::Task<> Restart() {
-    try {
-        std::vector<std::string> loaded;
-        for (const Engine::Ref<Engine::Scene>& scene : Engine::Scenes::loaded()) {
-            loaded.push_back(scene->name());
-        }
-        for (const std::string& scene : loaded) {
-            co_await Engine::Scenes::UnloadAsync(scene);
-        }
-        // Only now: the views and systems of the scenes let go of their entities as the scenes unload.
-        Contexts::sharedInstance(nullptr);
-        co_await Engine::Scenes::LoadAsync(0, Engine::LoadSceneMode::Single);
-    } catch (const std::exception& error) {
-        Engine::Log::Error("The game could not restart: {}", error.what());
-    }
-}
+struct RestartHook {
+    bool isSubscribed = false;
+};
 
 } // namespace
 
+void DropContextsOnRestart() {
+    RestartHook& hook = Engine::PerApplication<RestartHook>();
+    if (!hook.isSubscribed) {
+        // Only once the scenes are gone: their views and systems let go of their entities as they unload.
+        Common::GameRestart::Restarting().Add([] { Contexts::sharedInstance(nullptr); });
+        hook.isSubscribed = true;
+    }
+}
+
 Engine::Routine RestartGame() {
-    return Engine::StartRoutine(Engine::ApplicationLifetime(), Restart());
+    DropContextsOnRestart();
+    return Common::GameRestart::Start();
 }
 
 } // namespace Kelmaro

@@ -5,6 +5,7 @@
 #include "_Game/Sources/Core/BootStrapper.h"
 #include "_Game/Sources/Core/CoreInstaller.h"
 #include "_Game/Sources/Core/GameController.h"
+#include "_Game/Sources/Features/Haptic/Config/HapticFeedbackConfig.h"
 #include "_Game/Sources/Features/Input/Config/InputConfig.h"
 #include "_Game/Sources/Tools/ConsoleCommands.h"
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
@@ -14,7 +15,7 @@ namespace Kelmaro {
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     Common::RegisterCommonTypes(types);
     types.Add<BootInstaller, BootStrapper, CoreInstaller, GameController>();
-    types.Add<ConsoleCommands, InputConfig>();
+    types.Add<ConsoleCommands, InputConfig, HapticFeedbackConfig>();
 }
 
 } // namespace Kelmaro

@@ -1,6 +1,7 @@
 #include "_Game/Sources/Core/VariableStepSystems.h"
 
 #include "_Game/Sources/Features/Debug/DebugSystem.h"
+#include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Input/InputSystems.h"
 #include "_Game/Sources/Generated/Events/GameEventSystems.h"
 #include "_Game/Sources/Generated/Events/MetaEventSystems.h"
@@ -14,6 +15,7 @@ VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<DebugSystem>(contexts);
     Add<GameEventSystems>(contexts);
     Add<MetaEventSystems>(contexts);
+    Add<HapticFeedbackVariableStepSystem>(contexts);
     Add<GameCleanupSystems>(contexts);
     Add<MetaCleanupSystems>(contexts);
 }

@@ -22,8 +22,9 @@ Task<> Restart() {
         }
         GameRestart::Restarting().Invoke();
         co_await Scenes::LoadAsync(0, LoadSceneMode::Single);
-    } catch (const std::exception&) {
-        // A restart is a debugging aid; the game goes on as it is.
+    } catch (const std::exception& error) {
+        // The scenes that are still loaded go on as they are; whoever asked for the restart must learn why not.
+        Log::Error("The game could not restart: {}", error.what());
     }
 }
 
@@ -33,8 +34,8 @@ BetterEvent<>& GameRestart::Restarting() {
     return PerApplication<RestartEvents>().restarting;
 }
 
-void GameRestart::Start() {
-    StartRoutine(ApplicationLifetime(), Restart());
+Routine GameRestart::Start() {
+    return StartRoutine(ApplicationLifetime(), Restart());
 }
 
 } // namespace Kelmaro::Common

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Routines/Routine.h"
 #include "_KelmaroCommon/Scripts/Collections/BetterEvent.h"
 
 namespace Kelmaro::Common {
@@ -11,8 +12,8 @@ public:
     /// share, such as the entity contexts. Subscribers last for one run of the application.
     static BetterEvent<>& Restarting();
 
-    /// Owned by the application, since it outlives every scene. A failing step ends it without a word.
-    static void Start();
+    /// Owned by the application, since it outlives every scene. A failing step ends it, and is logged.
+    static Engine::Routine Start();
 };
 
 } // namespace Kelmaro::Common

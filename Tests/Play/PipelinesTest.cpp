@@ -1,0 +1,205 @@
+#include "Tests/Play/GameTest.h"
+
+#include "Engine/Injection/SceneContainer.h"
+#include "_Game/Sources/Core/ContextsIdExtensions.h"
+#include "_Game/Sources/Core/FixedStepSystems.h"
+#include "_Game/Sources/Core/FrameTimer.h"
+#include "_Game/Sources/Core/GameController.h"
+#include "_Game/Sources/Core/VariableStepSystems.h"
+#include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
+#include "_Game/Sources/Features/SceneObjects/Components/SceneObjectComponents.h"
+#include "_Game/Sources/Generated/Contexts.h"
+#include "_Game/Sources/Generated/Events/Interfaces/IAnyGameStateListener.h"
+#include "_Game/Sources/Generated/Game/GameContext.h"
+#include "_Game/Sources/Generated/Input/InputContext.h"
+#include "_Game/Sources/Generated/Input/InputMatcher.h"
+#include "_Game/Sources/Generated/Meta/MetaContext.h"
+
+using namespace Engine;
+using Kelmaro::GameState;
+
+namespace {
+
+/// Notes each step of the pipeline it is added to, and whether it had its services when it was initialised.
+class StepRecorder final : public Injectable,
+                           public Entities::IInitializeSystem,
+                           public Entities::IExecuteSystem,
+                           public Entities::ICleanupSystem,
+                           public Entities::ITearDownSystem {
+public:
+    StepRecorder(std::vector<std::string>& log, std::string pipeline) : _log(log), _pipeline(std::move(pipeline)) {}
+    void Initialize() override { _log.push_back(_pipeline + (_frameTimer ? " initialize" : " initialize unwired")); }
+    void Execute() override { _log.push_back(_pipeline + " execute"); }
+    void Cleanup() override { _log.push_back(_pipeline + " cleanup"); }
+    void TearDown() override { _log.push_back(_pipeline + " teardown"); }
+
+private:
+    std::vector<std::string>& _log;
+    std::string _pipeline;
+    Injected<Kelmaro::FrameTimer> _frameTimer{this};
+};
+
+/// Fails in its first execute step only.
+class ThrowsOnce final : public Entities::IExecuteSystem {
+public:
+    void Execute() override {
+        if (!_hasThrown) {
+            _hasThrown = true;
+            throw Error("the board is broken");
+        }
+    }
+
+private:
+    bool _hasThrown = false;
+};
+
+/// Counts the state change requests it is offered.
+class RequestCounter final : public Entities::ReactiveSystem<InputEntity> {
+public:
+    RequestCounter(Contexts& contexts, int& executed)
+        : ReactiveSystem(contexts.input().CreateCollector(InputMatcher::GameStateChangeRequest().Added())),
+          _executed(executed) {}
+
+private:
+    bool Filter(InputEntity) const override { return true; }
+    void Execute(std::span<const InputEntity> entities) override { _executed += static_cast<int>(entities.size()); }
+
+    int& _executed;
+};
+
+class GameStateListener final : public Tracked, public IAnyGameStateListener {
+public:
+    void OnAnyGameState(MetaEntity, const GameState& current, const GameState& previous) override {
+        calls.emplace_back(current, previous);
+    }
+    std::vector<std::pair<GameState, GameState>> calls;
+};
+
+class PipelinesTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ASSERT_TRUE(RunUntilBooted());
+        Container& core = SceneContainer::Of("Core");
+        core.Resolve<Kelmaro::FixedStepSystems>().Add<StepRecorder>(log, "fixed");
+        core.Resolve<Kelmaro::VariableStepSystems>().Add<StepRecorder>(log, "frame");
+    }
+
+    Contexts& contexts() { return Contexts::sharedInstance(); }
+    static Container& core() { return SceneContainer::Of("Core"); }
+
+    /// The log's entries of one pipeline.
+    std::vector<std::string> Of(const std::string& pipeline) const {
+        std::vector<std::string> entries;
+        std::ranges::copy_if(log, std::back_inserter(entries),
+                             [&](const std::string& entry) { return entry.starts_with(pipeline + " "); });
+        return entries;
+    }
+
+    std::vector<std::string> log;
+};
+
+TEST_F(PipelinesTest, RunsTheFixedStepsOfAFrameBeforeTheFrameItself) {
+    host->frameSeconds = 0.06; // three fixed steps of 0.02 s
+    RunFrames();
+    EXPECT_THAT(log, testing::ElementsAre("fixed execute", "fixed cleanup", "fixed execute", "fixed cleanup",
+                                          "fixed execute", "fixed cleanup", "frame execute", "frame cleanup"));
+
+    log.clear();
+    host->frameSeconds = 0.01;
+    RunFrames(2);
+    EXPECT_EQ(std::ranges::count(log, "fixed execute"), 1) << "one of the two frames has no fixed step";
+    EXPECT_EQ(std::ranges::count(log, "frame execute"), 2);
+}
+
+TEST_F(PipelinesTest, InitialisesTheFramePipelineFirstAndOnlyOnceItsMembersAreWired) {
+    Kelmaro::VariableStepSystems frame(contexts());
+    Kelmaro::FixedStepSystems fixed(contexts());
+    frame.Add<StepRecorder>(log, "frame");
+    fixed.Add<StepRecorder>(log, "fixed");
+    FindObjectOfType<Kelmaro::GameController>()->InitCoreSystems(frame, fixed, core());
+    EXPECT_THAT(log, testing::ElementsAre("frame initialize", "fixed initialize"));
+}
+
+TEST_F(PipelinesTest, AFailingSystemEndsItsRunAndTheNextRunIsWhole) {
+    host->frameSeconds = 0.01;
+    core().Resolve<Kelmaro::VariableStepSystems>().Add<ThrowsOnce>();
+    core().Resolve<Kelmaro::VariableStepSystems>().Add<StepRecorder>(log, "after");
+
+    RunFrames();
+    EXPECT_THAT(Of("frame"), testing::ElementsAre("frame execute")) << "the cleanup pass is skipped";
+    EXPECT_THAT(Of("after"), testing::ElementsAre()) << "so are the later execute steps";
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("the board is broken")));
+
+    log.clear();
+    RunFrames();
+    EXPECT_THAT(log, testing::IsSupersetOf({"frame execute", "after execute", "frame cleanup", "after cleanup"}));
+}
+
+TEST_F(PipelinesTest, TearsDownTheFixedStepPipelineFirstWhenTheControllerGoes) {
+    Destroy(FindObjectOfType<Kelmaro::GameController>()->gameObject());
+    RunFrames();
+    std::vector<std::string> teardowns;
+    std::ranges::copy_if(log, std::back_inserter(teardowns),
+                         [](const std::string& entry) { return entry.ends_with("teardown"); });
+    EXPECT_THAT(teardowns, testing::ElementsAre("fixed teardown", "frame teardown"));
+}
+
+TEST_F(PipelinesTest, CleansEachContextAtTheEndOfItsPipeline) {
+    host->frameSeconds = 0.01;
+    const GameEntity shopRequest = contexts().game().CreateEntity();
+    shopRequest.isOpenItemShopRequest(true);
+    const InputEntity stateRequest = contexts().input().CreateEntity();
+    stateRequest.AddGameStateChangeRequest(GameState::Gameplay);
+
+    bool hadFixedStep = false;
+    for (int frame = 0; frame < 3 && !hadFixedStep; ++frame) {
+        log.clear();
+        RunFrames();
+        hadFixedStep = std::ranges::count(log, "fixed cleanup") > 0;
+        EXPECT_FALSE(shopRequest.isEnabled()) << "a Game request lasts until the end of the next frame";
+        EXPECT_EQ(stateRequest.isEnabled(), !hadFixedStep) << "an Input request lasts until the end of a fixed step";
+    }
+    EXPECT_TRUE(hadFixedStep);
+}
+
+TEST_F(PipelinesTest, DeliversTheMetaEventsOncePerFrame) {
+    GameStateListener listener;
+    contexts().meta().CreateEntity().AddAnyGameStateListener(Ref<IAnyGameStateListener>(&listener));
+    contexts().meta().ReplaceGameState(GameState::MainMenu, GameState::None);
+    contexts().meta().ReplaceGameState(GameState::Gameplay, GameState::MainMenu);
+    RunFrames(3);
+    EXPECT_THAT(listener.calls, testing::ElementsAre(std::pair(GameState::Gameplay, GameState::MainMenu)));
+}
+
+TEST_F(PipelinesTest, GivesNewGameAndInputEntitiesTheirCreationIndexAsId) {
+    for (int i = 0; i < 3; ++i) {
+        const GameEntity game = contexts().game().CreateEntity();
+        const InputEntity input = contexts().input().CreateEntity();
+        ASSERT_TRUE(game.hasId() && input.hasId());
+        EXPECT_EQ(game.id().value, game.creationIndex());
+        EXPECT_EQ(input.id().value, input.creationIndex());
+    }
+    EXPECT_EQ(Kelmaro::IContextExtensions::IndexOfComponentType(contexts().meta(), typeid(Kelmaro::IdComponent)), -1);
+
+    contexts().game().Reset();
+    const GameEntity afterReset = contexts().game().CreateEntity();
+    EXPECT_EQ(afterReset.id().value, 0) << "the Ids start again with the creation index";
+}
+
+TEST_F(PipelinesTest, ClearForgetsOnlyWhatTheFixedStepPipelineCollected) {
+    int fixedRuns = 0;
+    int frameRuns = 0;
+    Container& core = SceneContainer::Of("Core");
+    core.Resolve<Kelmaro::FixedStepSystems>().Add<RequestCounter>(contexts(), fixedRuns);
+    core.Resolve<Kelmaro::VariableStepSystems>().Add<RequestCounter>(contexts(), frameRuns);
+
+    contexts().input().CreateEntity().AddGameStateChangeRequest(GameState::Gameplay);
+    FindObjectOfType<Kelmaro::GameController>()->Clear();
+    host->frameSeconds = 0.04;
+    RunFrames();
+    EXPECT_EQ(fixedRuns, 0);
+    EXPECT_EQ(frameRuns, 1);
+}
+
+} // namespace
