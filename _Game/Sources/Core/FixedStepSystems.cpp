@@ -2,6 +2,7 @@
 
 #include "_Game/Sources/Features/GameState/GameStateSystem.h"
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
+#include "_Game/Sources/Features/Physics/PhysicsSystem.h"
 #include "_Game/Sources/Features/Save/SaveSystem.h"
 #include "_Game/Sources/Features/Timer/Systems/TimerSystem.h"
 #include "_Game/Sources/Generated/Input/InputCleanupSystems.h"
@@ -11,6 +12,7 @@ namespace Kelmaro {
 FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<GameStateSystem>(contexts);
     Add<TimerSystem>(contexts);
+    Add<PhysicsSystem>(contexts);
     Add<SaveSystem>(contexts);
     Add<HapticFeedbackFixedStepSystem>(contexts);
     Add<InputCleanupSystems>(contexts);

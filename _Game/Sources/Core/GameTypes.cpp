@@ -7,6 +7,9 @@
 #include "_Game/Sources/Core/GameController.h"
 #include "_Game/Sources/Features/Haptic/Config/HapticFeedbackConfig.h"
 #include "_Game/Sources/Features/Input/Config/InputConfig.h"
+#include "_Game/Sources/Features/Physics/Views/CollisionEventsDetector.h"
+#include "_Game/Sources/Features/Physics/Views/InterpolateRigidBody.h"
+#include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
 #include "_Game/Sources/Tools/ConsoleCommands.h"
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
 
@@ -16,6 +19,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Common::RegisterCommonTypes(types);
     types.Add<BootInstaller, BootStrapper, CoreInstaller, GameController>();
     types.Add<ConsoleCommands, InputConfig, HapticFeedbackConfig>();
+    types.Add<CollisionEventsDetector, InterpolateRigidBody>();
+    types.Add<GameObjectEntity, GameObjectEntityExtender>();
 }
 
 } // namespace Kelmaro
