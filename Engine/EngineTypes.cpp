@@ -1,9 +1,12 @@
 #include "Engine/EngineTypes.h"
 
+#include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Injection/SceneContainer.h"
+#include "Engine/Particles/ParticleTypes.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Reflection/TypeRegistry.h"
+#include "Engine/Tweens/TweenTypes.h"
 
 namespace Engine {
 
@@ -11,6 +14,9 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<SceneContainer>();
     RegisterAudioTypes(types);
     RegisterPhysicsTypes(types);
+    RegisterTweenTypes(types);
+    RegisterAnimationTypes(types);
+    RegisterParticleTypes(types);
 }
 
 } // namespace Engine
