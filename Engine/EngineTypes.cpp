@@ -1,10 +1,13 @@
 #include "Engine/EngineTypes.h"
 
+#include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Injection/SceneContainer.h"
+#include "Engine/Particles/ParticleTypes.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Rendering/RenderingTypes.h"
+#include "Engine/Tweens/TweenTypes.h"
 
 namespace Engine {
 
@@ -13,6 +16,9 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
     RegisterPhysicsTypes(types);
     RegisterRenderingTypes(types);
+    RegisterTweenTypes(types);
+    RegisterAnimationTypes(types);
+    RegisterParticleTypes(types);
 }
 
 } // namespace Engine

@@ -69,6 +69,9 @@ private:
     AnimatorPlayback* playback();
 
     std::unique_ptr<AnimatorPlayback> _playback;
+    /// A playback that was left during its own step, kept until the step is over.
+    std::unique_ptr<AnimatorPlayback> _retired;
+    bool _isStepping = false;
 };
 
 } // namespace Engine

@@ -159,7 +159,11 @@ void FieldReader::ReadReference(const ValueType& type, void* value, const Conten
         std::unique_ptr<Object> asset = CreateAsset(node, node.key());
         ReadAsset(*asset, node);
         if (type.setReference(value, asset.get())) {
-            Resources::Adopt(std::move(asset));
+            if (_keepAsset) {
+                _keepAsset(std::move(asset));
+            } else {
+                Resources::Adopt(std::move(asset));
+            }
             return;
         }
     } else if (node.IsString()) {

@@ -11,8 +11,12 @@ public:
     /// Finds the scene object that a path such as "./Label" or "#Door" means.
     using ObjectFinder = std::function<Object&(const ContentNode& node, std::string_view path)>;
 
+    /// Takes an asset written in place of a reference; without one, it is kept until shutdown.
+    using AssetKeeper = std::function<void(std::unique_ptr<Object>)>;
+
     /// Without a finder, references can only name files.
-    explicit FieldReader(ObjectFinder findObject = {}) : _findObject(std::move(findObject)) {}
+    explicit FieldReader(ObjectFinder findObject = {}, AssetKeeper keepAsset = {})
+        : _findObject(std::move(findObject)), _keepAsset(std::move(keepAsset)) {}
 
     /// `otherKeys` are the members of the node that the caller reads itself.
     void Read(Fields& fields, const ContentNode& node, std::initializer_list<std::string_view> otherKeys = {}) const;
@@ -32,6 +36,7 @@ private:
     Object& FindTarget(const ContentNode& node, std::string_view reference) const;
 
     ObjectFinder _findObject;
+    AssetKeeper _keepAsset;
 };
 
 } // namespace Engine

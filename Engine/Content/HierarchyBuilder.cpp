@@ -27,9 +27,11 @@ void CollectNamed(GameObject& object, std::string_view name, std::vector<GameObj
 
 } // namespace
 
-std::vector<std::unique_ptr<GameObject>> HierarchyBuilder::BuildScene(const ContentNode& scene) {
+std::vector<std::unique_ptr<GameObject>>
+HierarchyBuilder::BuildScene(const ContentNode& scene, std::vector<std::unique_ptr<Object>>& inlineAssets) {
     scene.AllowOnly({"objects"});
     HierarchyBuilder builder;
+    builder._inlineAssets = &inlineAssets;
     std::vector<std::unique_ptr<GameObject>> roots;
     for (const ContentNode& node : scene.Require("objects").Elements()) {
         roots.push_back(builder.AddRoot(node));
@@ -90,8 +92,13 @@ void HierarchyBuilder::ReadPlacement(GameObject& object, const ContentNode& node
 void HierarchyBuilder::ReadFields() {
     for (const auto& [component, sources] : _pending) {
         GameObject& owner = *component->gameObject();
+        FieldReader::AssetKeeper keep;
+        if (_inlineAssets) {
+            keep = [this](std::unique_ptr<Object> asset) { _inlineAssets->push_back(std::move(asset)); };
+        }
         const FieldReader reader(
-            [&](const ContentNode& node, std::string_view path) -> Object& { return FindObject(owner, node, path); });
+            [&](const ContentNode& node, std::string_view path) -> Object& { return FindObject(owner, node, path); },
+            std::move(keep));
         Fields fields = Fields::Of(*component);
         if (Behaviour* behaviour = component->asBehaviour()) {
             fields.Add("enabled", behaviour->_enabled);

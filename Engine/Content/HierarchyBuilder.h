@@ -8,7 +8,9 @@ namespace Engine {
 /// Makes held object hierarchies, from content or as copies.
 class HierarchyBuilder {
 public:
-    static std::vector<std::unique_ptr<GameObject>> BuildScene(const ContentNode& scene);
+    /// The assets written in place in the scene go to `inlineAssets`, so that they last as long as the scene.
+    static std::vector<std::unique_ptr<GameObject>> BuildScene(const ContentNode& scene,
+                                                               std::vector<std::unique_ptr<Object>>& inlineAssets);
     static std::unique_ptr<GameObject> Copy(GameObject& original);
     /// Tells every transform of the subtree, parents first, that it has its place.
     static void SettleTransforms(GameObject& root);
@@ -35,6 +37,8 @@ private:
 
     std::vector<GameObject*> _roots;
     std::vector<PendingComponent> _pending;
+    /// Null for templates, whose inline assets live as long as the template.
+    std::vector<std::unique_ptr<Object>>* _inlineAssets = nullptr;
 };
 
 } // namespace Engine

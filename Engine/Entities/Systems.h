@@ -128,6 +128,8 @@ public:
     void ClearReactiveSystems();
 
     int count() const { return int(_systems.size()); }
+    /// The members, in the order in which they were added.
+    std::span<const std::unique_ptr<ISystem>> members() const { return _systems; }
 
 private:
     std::vector<std::unique_ptr<ISystem>> _systems;

@@ -3,17 +3,20 @@
 #include "Engine/Animation/AnimationModule.h"
 #include "Engine/Core/Curves.h"
 #include "Engine/Particles/ParticleSettings.h"
-#include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/DrawList.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/Scene/Behaviour.h"
+
+#include <span>
 
 namespace Engine {
 
 enum class SimulationSpace { Local, World };
 enum class ParticleScope { WithChildren, OnlyThis };
 
-/// Emits, moves and draws many small sprites. While it neither emits nor has particles, it is not simulated.
-/// Disabling it stops and clears it. Play, Stop and Clear are also named operations.
-class ParticleSystem final : public Renderer, public Animated {
+/// Emits and moves many small sprites, and hands their quads to whatever draws it. While it neither emits nor has
+/// particles, it is not simulated. Disabling it stops and clears it. Play, Stop and Clear are also named operations.
+class ParticleSystem final : public Behaviour, public Animated {
 public:
     void Describe(Fields& fields) override;
     void Validate() override;
@@ -40,9 +43,11 @@ public:
     Color CurrentColor(const Particle& particle) const;
     float CurrentSize(const Particle& particle) const;
 
-    void Draw(DrawList& list) override;
-    /// Draws the particles in the list's present space.
-    void DrawParticles(DrawList& list, Color tint) const;
+    /// Where the particles' coordinates lead into the world: the object's placement, or nothing for world particles.
+    Matrix4 simulationToWorld() const;
+    /// Two triangles for each live particle, in the simulation space, oldest first, coloured and sized for its age and
+    /// tinted; the picture's uv runs from 0 to 1. Adds to what the lists hold, as long as the indices fit.
+    void BuildQuads(std::vector<Vertex>& vertices, std::vector<uint16_t>& indices, Color tint = {}) const;
 
     /// Seconds in a cycle.
     float duration = 1;
@@ -88,8 +93,9 @@ private:
     void StartCycle();
     void MoveParticles(float deltaTime);
     void RunEmission(float deltaTime);
-    /// The particles of the bursts after `from`, up to and including `to`.
-    int CountBursts(float from, float to) const;
+    /// The particles of the bursts after `from` (or at it, for the start of a cycle), up to and including `to`.
+    int CountBursts(float from, float to, bool withFrom) const;
+    Particle MakeParticle() const;
 
     std::vector<Particle> _particles;
     /// The place in the cycle; negative during the start delay.
@@ -98,11 +104,8 @@ private:
     float _owed = 0;
     std::optional<Vector3> _lastPosition;
     bool _isEmitting = false;
-    bool _isFreshlyEnabled = false;
-    /// In the interface, a ParticleGraphic draws it and the cameras do not.
-    bool _isInInterface = false;
-
-    friend class ParticleGraphic;
+    /// The next step begins a cycle, so a burst at time 0 is due.
+    bool _isAtCycleStart = false;
 };
 
 } // namespace Engine

@@ -19,6 +19,8 @@ private:
     friend class World;
 
     std::string _name;
+    /// Assets written in place in the scene's file; they go with the scene.
+    std::vector<std::unique_ptr<Object>> _assets;
     std::vector<std::unique_ptr<GameObject>> _roots;
 };
 

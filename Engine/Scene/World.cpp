@@ -32,13 +32,15 @@ void World::RunRequests() {
 void World::Load(const std::string& name, LoadSceneMode mode) {
     _hasLoadedThisFrame = true;
     const std::string file = Scenes::FileOf(name);
+    std::vector<std::unique_ptr<Object>> inlineAssets;
     std::vector<std::unique_ptr<GameObject>> built =
-        HierarchyBuilder::BuildScene(ContentNode::Parse(file, Resources::ReadFile(file)));
+        HierarchyBuilder::BuildScene(ContentNode::Parse(file, Resources::ReadFile(file)), inlineAssets);
     while (mode == LoadSceneMode::Single && !_scenes.empty()) {
         Unload(*_scenes.back());
     }
 
     Scene& scene = *_scenes.emplace_back(std::make_unique<Scene>(name));
+    scene._assets = std::move(inlineAssets);
     if (!_active) {
         _active = scene;
     }

@@ -24,9 +24,10 @@ struct TweenOwner {
 enum class LoopType { Restart, Yoyo };
 
 /// A handle to a change over time, made by the functions of Tweens. A new tween plays by itself, on game time, with
-/// out-quad easing; it reads its start value at its first step, and is killed when it completes.
+/// out-quad easing; it reads its start value at its first step, and is killed when it completes. Replays keep the
+/// start values that it read the first time.
 /// Once it is killed the handle tests false: queries answer false, Pause, Rewind, Complete and Kill do nothing, and
-/// everything else throws an Error.
+/// everything else throws an Error. The controls of a tween inside a sequence work on the sequence.
 class Tween {
 public:
     static constexpr int Forever = -1;
@@ -59,8 +60,10 @@ public:
 
     Tween OnUpdate(std::function<void()> callback) const;
     Tween OnComplete(std::function<void()> callback) const;
-    /// Called when playing backwards reaches the start.
+    /// Called when playing backwards reaches the start, and when it is rewound from further on.
     Tween OnRewound(std::function<void()> callback) const;
+    /// Called each time it goes from paused to playing, a restart included.
+    Tween OnPlay(std::function<void()> callback) const;
 
     /// Goes on in the present direction.
     Tween Play() const;
@@ -80,6 +83,9 @@ public:
     /// Also true during its delay.
     bool IsPlaying() const;
     bool IsComplete() const;
+    bool IsBackwards() const;
+    /// Seconds played since the start, without the delay.
+    float Elapsed() const;
 
 protected:
     TweenState& state() const;
@@ -90,8 +96,10 @@ private:
     Ref<TweenState> _state;
 };
 
-/// Tweens on one time line. A tween that is added follows the sequence's clock and controls from then on.
-/// The settings of Tween return a plain Tween, so they come last in a chain.
+/// Tweens on one time line. A tween that is added follows the sequence's clock and controls from then on; its own delay
+/// moves it later on the line, and its own time setting is ignored. A sequence eases linearly unless told otherwise.
+/// Callbacks run when the line passes them going forward. The settings of Tween return a plain Tween, so they come last
+/// in a chain.
 class Sequence : public Tween {
 public:
     using Tween::Tween;

@@ -1,5 +1,6 @@
 #include "Engine/Ui/UiTypes.h"
 
+#include "Engine/Tweens/Appearance.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/CanvasGroup.h"
@@ -18,6 +19,15 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<Image, RawImage, Text>();
     types.Add<Button, Toggle, Slider, Joystick, ScrollView>();
     types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter, LayoutElement>();
+
+    // A group goes before the graphic on its object, so that fading a panel fades all of it.
+    Appearance::AddColored<CanvasGroup>(
+        [](CanvasGroup& group) {
+            return Color{1, 1, 1, group.alpha};
+        },
+        [](CanvasGroup& group, Color color) { group.alpha = color.a; });
+    Appearance::AddColored<Graphic>([](Graphic& graphic) { return graphic.color; },
+                                    [](Graphic& graphic, Color color) { graphic.color = color; });
 }
 
 } // namespace Engine

@@ -203,3 +203,78 @@ TEST_F(PipelinesTest, ClearForgetsOnlyWhatTheFixedStepPipelineCollected) {
 }
 
 } // namespace
+
+namespace {
+
+/// The features of each pipeline in the order they must run; a pipeline holds those that are built so far.
+const std::vector<std::string> FixedStepOrder = {"GameStateSystem",
+                                                 "DungeonSystems",
+                                                 "TimerSystem",
+                                                 "PhysicsSystem",
+                                                 "StatusEffectsSystems",
+                                                 "CollectibleSystems",
+                                                 "ShurikenFixedStepSystem",
+                                                 "BubblesFixedStepSystem",
+                                                 "ResourceSystems",
+                                                 "InteractablesSystem",
+                                                 "SaveSystem",
+                                                 "HapticFeedbackFixedStepSystem",
+                                                 "AudioSystem",
+                                                 "InputCleanupSystems"};
+const std::vector<std::string> VariableStepOrder = {"InputSystems",
+                                                    "ItemsSystem",
+                                                    "CharacterProgressionSystem",
+                                                    "PerksSystem",
+                                                    "PlayerSystem",
+                                                    "MechanicHelperInitSystem",
+                                                    "ShurikenVariableStepSystem",
+                                                    "BubblesVariableStepSystem",
+                                                    "SpinSystems",
+                                                    "HealthSystem",
+                                                    "CombatClockSystem",
+                                                    "EnemySystem",
+                                                    "DebugSystem",
+                                                    "GameEventSystems",
+                                                    "MetaEventSystems",
+                                                    "AnalyticsSystem",
+                                                    "HapticFeedbackVariableStepSystem",
+                                                    "GameCleanupSystems",
+                                                    "MetaCleanupSystems"};
+
+std::vector<std::string> MemberNames(const Engine::Entities::Systems& pipeline) {
+    std::vector<std::string> names;
+    for (const auto& member : pipeline.members()) {
+        const Engine::Entities::ISystem& system = *member;
+        names.push_back(Engine::TypeName(typeid(system)));
+    }
+    return names;
+}
+
+/// The members that the order does not know, or that stand out of it.
+std::vector<std::string> OutOfOrder(const std::vector<std::string>& members, const std::vector<std::string>& order) {
+    std::vector<std::string> wrong;
+    size_t next = 0;
+    for (const std::string& member : members) {
+        const auto found = std::find(order.begin() + std::ptrdiff_t(next), order.end(), member);
+        if (found == order.end()) {
+            wrong.push_back(member);
+        } else {
+            next = size_t(found - order.begin()) + 1;
+        }
+    }
+    return wrong;
+}
+
+TEST_F(GameTest, BothPipelinesHoldTheirFeaturesInTheFixedOrder) {
+    ASSERT_TRUE(RunUntilBooted());
+    Engine::Container& core = Engine::SceneContainer::Of("Core");
+    const std::vector<std::string> fixed = MemberNames(core.Resolve<Kelmaro::FixedStepSystems>());
+    const std::vector<std::string> variable = MemberNames(core.Resolve<Kelmaro::VariableStepSystems>());
+
+    EXPECT_THAT(OutOfOrder(fixed, FixedStepOrder), testing::IsEmpty()) << testing::PrintToString(fixed);
+    EXPECT_THAT(OutOfOrder(variable, VariableStepOrder), testing::IsEmpty()) << testing::PrintToString(variable);
+    EXPECT_EQ(fixed.back(), "InputCleanupSystems");
+    EXPECT_EQ(variable.back(), "MetaCleanupSystems");
+}
+
+} // namespace

@@ -53,9 +53,16 @@ public:
     }
 };
 
+/// Holds a configuration, which a scene may write in place.
+class ConfigHolder final : public Behaviour {
+public:
+    void Describe(Fields& fields) override { fields.Add("config", config); }
+    Ref<EnemyConfig> config;
+};
+
 class Content : public EngineTest {
 protected:
-    void RegisterTypes(TypeRegistry& types) override { types.Add<EnemyConfig>(); }
+    void RegisterTypes(TypeRegistry& types) override { types.Add<EnemyConfig, ConfigHolder>(); }
 
     void SetUp() override {
         EngineTest::SetUp();
@@ -203,6 +210,20 @@ TEST_F(Content, AnAssetReferenceLoadsOnceOnFirstUse) {
     EXPECT_FALSE(copy.asset()) << "a copy made before the load has its own";
     reference.LoadAsync().OnCompleted([&] { ++completions; });
     EXPECT_EQ(completions, 3) << "a finished load calls back at once";
+}
+
+TEST_F(Content, AnAssetWrittenInPlaceInASceneGoesWithTheScene) {
+    LoadScene(
+        R"([{"name": "Holder", "components": {"ConfigHolder": {"config": {"type": "EnemyConfig", "title": "inline"}}}}])",
+        "Inline");
+    const Ref<EnemyConfig> config = Find<ConfigHolder>("Holder")->config;
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->title, "inline");
+
+    const AsyncOperation unload = Scenes::UnloadAsync("Inline");
+    RunFrames(2);
+    ASSERT_TRUE(unload.isDone());
+    EXPECT_FALSE(config) << "reloading a scene must not pile up copies of its inline assets";
 }
 
 TEST_F(Content, CopyingFieldsCopiesListsAndRecords) {

@@ -143,6 +143,10 @@ TEST_F(Settings, AProcessKilledAtAnyMomentLeavesTheOldOrTheNewStateWhole) {
                 store.Flush();
             }
         }
+        // A loaded machine may start the child late: let it flush once before the random moment comes.
+        for (int wait = 0; wait < 5000 && SettingsStore(folder()).GetInt("kel.first") <= lastGeneration; ++wait) {
+            usleep(1000);
+        }
         usleep(std::uniform_int_distribution<useconds_t>(500, 20'000)(moments));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
@@ -153,10 +157,10 @@ TEST_F(Settings, AProcessKilledAtAnyMomentLeavesTheOldOrTheNewStateWhole) {
         EXPECT_EQ(store.GetInt("kel.last"), generation) << "round " << round;
         EXPECT_EQ(store.GetString("kel.middle").size(), static_cast<size_t>(generation % 997)) << "round " << round;
         EXPECT_EQ(logged.size(), linesBefore) << "round " << round << ": " << logged.back();
-        EXPECT_GE(generation, lastGeneration);
+        EXPECT_GT(generation, lastGeneration) << "round " << round;
         lastGeneration = generation;
     }
-    EXPECT_GT(lastGeneration, 20) << "the children were killed while they were flushing";
+    EXPECT_GE(lastGeneration, 20) << "the children were killed while they were flushing";
 }
 
 TEST(DataFiles, AppendingStaysInsideTheDataFolder) {

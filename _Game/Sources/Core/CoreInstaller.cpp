@@ -7,6 +7,7 @@
 #include "_Game/Sources/Features/GameState/GameStateInstaller.h"
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Save/SaveInstaller.h"
+#include "_Game/Sources/Features/SceneObjects/GameObjectEntityInstaller.h"
 #include "_Game/Sources/Features/Timer/TimerInstaller.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_KelmaroCommon/Scripts/Collections/ComponentCache.h"
@@ -32,6 +33,7 @@ void CoreInstaller::InstallFeatures(Engine::Container& container) {
     container.Install<Common::ComponentCacheInstaller>();
     container.Install<GameStateInstaller>();
     container.Install<Common::StorageInstaller>();
+    container.Install<GameObjectEntityInstaller>();
     container.Install<TimerInstaller>();
     container.Install<HapticFeedbackInstaller>();
 }

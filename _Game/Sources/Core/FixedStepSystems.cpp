@@ -1,7 +1,9 @@
 #include "_Game/Sources/Core/FixedStepSystems.h"
 
+#include "_Game/Sources/Features/Audio/AudioSystem.h"
 #include "_Game/Sources/Features/GameState/GameStateSystem.h"
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
+#include "_Game/Sources/Features/Physics/PhysicsSystem.h"
 #include "_Game/Sources/Features/Save/SaveSystem.h"
 #include "_Game/Sources/Features/Timer/Systems/TimerSystem.h"
 #include "_Game/Sources/Generated/Input/InputCleanupSystems.h"
@@ -11,8 +13,10 @@ namespace Kelmaro {
 FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<GameStateSystem>(contexts);
     Add<TimerSystem>(contexts);
+    Add<PhysicsSystem>(contexts);
     Add<SaveSystem>(contexts);
     Add<HapticFeedbackFixedStepSystem>(contexts);
+    Add<AudioSystem>(contexts);
     Add<InputCleanupSystems>(contexts);
 }
 

@@ -1,0 +1,112 @@
+# Runs the scripted player from the command line and checks how it ends.
+#
+#   cmake -DPLAYTEST=<program> -DARGS=<a|b|c> -DEXPECT=pass|fail [-DMESSAGE=<regex>] [-DWORK=<folder>]
+#         [-DFIXTURE=empty|broken] [-DSAME_HASH_SEEDS=<a|b>] [-DSHOTS=<folder>] -P RunPlaytest.cmake
+#
+# pass: the exit code is 0 and the last line is a summary without errors or stalls.
+# fail: the exit code is an ordinary failure (not a crash) and the output matches MESSAGE.
+# FIXTURE makes a content folder in WORK and passes it with --content-dir: "empty" has no project, "broken" has a
+# first scene whose object names a behaviour that does not exist.
+# SHOTS: a passing run must have saved pictures there.
+# SAME_HASH_SEEDS: runs twice with the first seed and once with the second; the first two hashes must be equal and
+# the third different.
+
+function(run_playtest result_var)
+    execute_process(COMMAND ${PLAYTEST} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    set(${result_var}_code "${code}" PARENT_SCOPE)
+    set(${result_var}_out "${out}" PARENT_SCOPE)
+    set(${result_var}_err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(last_line text result_var)
+    string(STRIP "${text}" text)
+    string(REGEX REPLACE "^.*\n" "" line "${text}")
+    set(${result_var} "${line}" PARENT_SCOPE)
+endfunction()
+
+function(summary_field summary key result_var)
+    string(JSON value ERROR_VARIABLE problem GET "${summary}" ${key})
+    if(problem)
+        message(FATAL_ERROR "The last line has no \"${key}\": ${summary}")
+    endif()
+    set(${result_var} "${value}" PARENT_SCOPE)
+endfunction()
+
+function(expect_pass name)
+    if(NOT "${${name}_code}" STREQUAL "0")
+        message(FATAL_ERROR "Exit code ${${name}_code}, expected 0.\n${${name}_err}\n${${name}_out}")
+    endif()
+    last_line("${${name}_out}" summary)
+    foreach(key won lost frames errors stalls liveObjects liveEntities stateHash)
+        summary_field("${summary}" ${key} value)
+    endforeach()
+    summary_field("${summary}" errors errors)
+    summary_field("${summary}" stalls stalls)
+    if(NOT errors EQUAL 0 OR NOT stalls EQUAL 0)
+        message(FATAL_ERROR "A passing run reported errors or stalls: ${summary}")
+    endif()
+    set(${name}_summary "${summary}" PARENT_SCOPE)
+endfunction()
+
+string(REPLACE "|" ";" ARGS "${ARGS}")
+string(REPLACE "|" ";" SAME_HASH_SEEDS "${SAME_HASH_SEEDS}")
+
+if(FIXTURE)
+    set(content ${WORK}/content-${FIXTURE})
+    file(REMOVE_RECURSE ${content})
+    file(MAKE_DIRECTORY ${content})
+    if(FIXTURE STREQUAL "broken")
+        file(WRITE ${content}/Project.json [=[{"productName": "Broken", "scenes": ["Start"]}]=])
+        file(WRITE ${content}/Scenes/Start.json
+             [=[{"objects": [{"name": "Thing", "components": {"NoSuchBehaviour": {}}}]}]=])
+    endif()
+    list(APPEND ARGS --content-dir ${content})
+endif()
+
+if(SAME_HASH_SEEDS)
+    list(GET SAME_HASH_SEEDS 0 seed)
+    list(GET SAME_HASH_SEEDS 1 other_seed)
+    run_playtest(first ${ARGS} --seed ${seed})
+    run_playtest(again ${ARGS} --seed ${seed})
+    run_playtest(other ${ARGS} --seed ${other_seed})
+    foreach(run first again other)
+        expect_pass(${run})
+        summary_field("${${run}_summary}" stateHash ${run}_hash)
+        summary_field("${${run}_summary}" frames ${run}_frames)
+    endforeach()
+    if(NOT first_hash STREQUAL again_hash OR NOT first_frames EQUAL again_frames)
+        message(FATAL_ERROR "Two runs with seed ${seed} differ:\n${first_summary}\n${again_summary}")
+    endif()
+    if(first_hash STREQUAL other_hash)
+        message(FATAL_ERROR "Seeds ${seed} and ${other_seed} gave the same hash ${first_hash}: the hash sees no play")
+    endif()
+    message(STATUS "Seed ${seed} twice: ${first_hash}; seed ${other_seed}: ${other_hash}")
+    return()
+endif()
+
+run_playtest(run ${ARGS})
+if(EXPECT STREQUAL "pass")
+    expect_pass(run)
+    if(SHOTS)
+        file(GLOB pictures ${SHOTS}/*.png)
+        if(NOT pictures)
+            message(FATAL_ERROR "No pictures were saved in ${SHOTS}.\n${run_err}")
+        endif()
+        foreach(picture IN LISTS pictures)
+            file(READ ${picture} signature LIMIT 8 HEX)
+            if(NOT signature STREQUAL "89504e470d0a1a0a")
+                message(FATAL_ERROR "${picture} is not a PNG file")
+            endif()
+        endforeach()
+    endif()
+    message(STATUS "${run_summary}")
+elseif(EXPECT STREQUAL "fail")
+    if(NOT run_code MATCHES "^[1-9][0-9]*$")
+        message(FATAL_ERROR "Exit code \"${run_code}\", expected an ordinary failure.\n${run_err}")
+    endif()
+    if(NOT "${run_err}${run_out}" MATCHES "${MESSAGE}")
+        message(FATAL_ERROR "The output does not say \"${MESSAGE}\":\n${run_err}\n${run_out}")
+    endif()
+else()
+    message(FATAL_ERROR "EXPECT must be pass or fail")
+endif()

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Tools/Playtest/Observation.h"
+
+#include <memory>
+#include <string>
+
+namespace Playtest {
+
+class Hand;
+
+/// How the scripted player gets through levels: it judges what it sees and acts only through the hand.
+class LevelStrategy {
+public:
+    /// What the strategy made of the latest frame.
+    struct Verdict {
+        enum class Kind {
+            Playing,
+            LevelWon,
+            LevelLost,
+            /// No level can be started or ended from here; `reason` says why.
+            Stuck,
+        };
+        Kind kind = Kind::Playing;
+        std::string reason;
+    };
+
+    virtual ~LevelStrategy() = default;
+
+    /// Called after each frame once start-up has ended and the hand has played out its last gesture.
+    virtual Verdict Play(const Observation& seen, Hand& hand) = 0;
+    /// True on a screen that waits for the player, where standing still is not a stall.
+    virtual bool IsWaitingForPlayer(const Observation& seen) const = 0;
+};
+
+/// Looks at the main menu for a moment, then reports that no level can be started from it.
+class MainMenuStrategy final : public LevelStrategy {
+public:
+    static constexpr int LookingFrames = 60;
+
+    Verdict Play(const Observation& seen, Hand& hand) override;
+    bool IsWaitingForPlayer(const Observation& seen) const override;
+
+private:
+    int _framesInMenu = 0;
+};
+
+/// The strategy for the game as it stands.
+std::unique_ptr<LevelStrategy> MakeLevelStrategy();
+
+} // namespace Playtest

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "_Game/Sources/Features/GameState/Components/GameResult.h"
+#include "_Game/Sources/Features/GameState/Components/GameState.h"
+#include "_Game/Sources/Features/GameState/Components/GameSubState.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Playtest {
+
+/// Where the game stands, as read after a frame. Reading it changes nothing in the game.
+struct Observation {
+    /// Start-up has been announced and the core scene is loaded.
+    bool booted = false;
+    /// How often start-up has been announced since the application began; a restart counts again.
+    int boots = 0;
+    Kelmaro::GameState state = Kelmaro::GameState::None;
+    Kelmaro::GameSubState subState = Kelmaro::GameSubState::None;
+    Kelmaro::GameResult result = Kelmaro::GameResult::None;
+    bool paused = false;
+    std::vector<std::string> scenes;
+
+    /// The screen and the phase on it, such as "MainMenu" or "Gameplay-ItemPick"; "Loading" before start-up ends.
+    std::string phaseName() const;
+    /// Changes whenever the game moves on from one phase to another, a scene load or a restart included.
+    uint64_t progressMark() const;
+
+    /// Reads the running application; `boots` comes from whoever counts the announcements.
+    static Observation Read(int boots);
+};
+
+} // namespace Playtest

@@ -1,0 +1,31 @@
+#include "Tools/Playtest/PlaytestOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <limits>
+
+namespace Playtest {
+
+std::optional<int> PlaytestOptions::Parse(int argc, const char* const* argv) {
+    const CLI::Validator count = CLI::Range(0, std::numeric_limits<int>::max()).description("");
+    return launch.Parse(
+        argc, argv,
+        "Plays the game headless, as a person would, and sums up how it went. Without --seed it plays seed 1.",
+        [this, &count](CLI::App& app) {
+            CLI::Option* levelsOption =
+                app.add_option("--levels", levels, "Play until this many levels have ended, shopping between them")
+                    ->type_name("N")
+                    ->check(count);
+            CLI::Option* monkeyOption =
+                app.add_option("--monkey", monkeyFrames,
+                               "Play this many frames at random: taps, drags, back presses, pauses, uneven frames")
+                    ->type_name("FRAMES")
+                    ->check(count);
+            monkeyOption->excludes(levelsOption);
+            app.add_option("--shots", shotsFolder, "Draw the game and save a picture of each screen and phase here")
+                ->type_name("DIR")
+                ->check((!CLI::ExistingFile).description(""));
+        });
+}
+
+} // namespace Playtest

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "_Game/Launch/LaunchOptions.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace Playtest {
+
+/// The scripted player's command line: the game's own options, and how to play.
+struct PlaytestOptions {
+    /// Returns an exit code when the program should end at once: it has printed the help, or what was wrong.
+    std::optional<int> Parse(int argc, const char* const* argv);
+
+    Kelmaro::LaunchOptions launch;
+    /// Play until this many levels have ended.
+    int levels = 0;
+    /// Play at random for this many frames.
+    int monkeyFrames = 0;
+    /// Save a picture of each screen and phase here.
+    std::optional<std::filesystem::path> shotsFolder;
+};
+
+} // namespace Playtest

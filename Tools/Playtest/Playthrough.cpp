@@ -1,0 +1,223 @@
+#include "Tools/Playtest/Playthrough.h"
+
+#include "Engine/Core/Event.h"
+#include "Engine/Host/Application.h"
+#include "Engine/Host/HeadlessHost.h"
+#include "Engine/Scene/Scene.h"
+#include "Tools/Playtest/Hand.h"
+#include "Tools/Playtest/LevelStrategy.h"
+#include "Tools/Playtest/Monkey.h"
+#include "Tools/Playtest/Observation.h"
+#include "Tools/Playtest/Shots.h"
+#include "Tools/Playtest/StallDetector.h"
+#include "Tools/Playtest/StateHash.h"
+#include "_Game/Sources/Core/BootStrapper.h"
+#include "_Game/Sources/Core/GameTypes.h"
+#include "_Game/Sources/Generated/Contexts.h"
+#include "_Game/Sources/Generated/Game/GameContext.h"
+#include "_Game/Sources/Generated/Input/InputContext.h"
+#include "_Game/Sources/Generated/Meta/MetaContext.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+
+namespace Playtest {
+namespace {
+
+constexpr size_t KeptErrorLines = 20;
+/// How long a run that neither plays levels nor plays at random looks at the game once it is up.
+constexpr int SettleFrames = 60;
+
+std::filesystem::path MakeFreshFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "playtest-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        throw Engine::Error("no folder for the game's data could be made in {}",
+                            std::filesystem::temp_directory_path().string());
+    }
+    return pattern;
+}
+
+} // namespace
+
+std::string Summary::ToJson() const {
+    const nlohmann::ordered_json json{
+        {"won", won},
+        {"lost", lost},
+        {"frames", frames},
+        {"errors", errors},
+        {"stalls", stalls},
+        {"liveObjects", liveObjects},
+        {"liveEntities", liveEntities},
+        {"stateHash", fmt::format("{:016x}", stateHash)},
+    };
+    return json.dump();
+}
+
+Playthrough::Playthrough(PlaytestOptions options)
+    : _options(std::move(options)), _seed(_options.launch.seed.value_or(1)) {
+    if (_options.launch.dataFolder) {
+        _dataFolder = *_options.launch.dataFolder;
+    } else {
+        // A fresh folder, so that a run never depends on what an earlier one saved.
+        _dataFolder = MakeFreshFolder();
+        _ownsDataFolder = true;
+    }
+}
+
+Playthrough::~Playthrough() {
+    ShutDown();
+    if (_ownsDataFolder) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_dataFolder, ignored);
+    }
+}
+
+void Playthrough::Fail(std::string message) {
+    fmt::print(stderr, "playtest: {}\n", message);
+    _failures.push_back(std::move(message));
+}
+
+void Playthrough::Boot() {
+    ShutDown();
+    if (!_host) {
+        _host = _options.shotsFolder ? Shots::MakeHost(_dataFolder, _seed)
+                                     : std::make_unique<Engine::HeadlessHost>(_dataFolder, _seed);
+    }
+    _boots = 0;
+    _application =
+        std::make_unique<Engine::Application>(*_host, _options.launch.contentFolder, Kelmaro::RegisterGameTypes);
+    Engine::Log::written().Add([this](Engine::LogLevel level, std::string_view line) {
+        if (level == Engine::LogLevel::Error) {
+            ++_summary.errors;
+            if (_errorLines.size() < KeptErrorLines) {
+                _errorLines.emplace_back(line);
+            }
+        }
+    });
+    Kelmaro::BootStrapper::BootDone().Add(&_listener, [this] { ++_boots; });
+}
+
+void Playthrough::ShutDown() {
+    // The host stays: a person who opens the game again is still on the same device and clock.
+    _application.reset();
+}
+
+void Playthrough::RunFrame() {
+    try {
+        _application->RunFrame();
+    } catch (const std::exception& error) {
+        // The engine keeps errors inside its callbacks; one that leaves the frame itself ends the run.
+        ++_summary.errors;
+        Fail(fmt::format("the frame loop stopped: {}", error.what()));
+    }
+    ++_summary.frames;
+}
+
+bool Playthrough::TryBoot() {
+    try {
+        Boot();
+        return true;
+    } catch (const std::exception& error) {
+        ++_summary.errors;
+        Fail(fmt::format("the game did not start: {}", error.what()));
+        return false;
+    }
+}
+
+Summary Playthrough::Run() {
+    if (!TryBoot()) {
+        return _summary;
+    }
+
+    Hand hand(*_host);
+    Monkey monkey(_seed, _host->screen());
+    const std::unique_ptr<LevelStrategy> strategy = MakeLevelStrategy();
+    StallDetector stalls;
+    std::optional<Shots> shots;
+    if (_options.shotsFolder) {
+        shots.emplace(*_options.shotsFolder);
+    }
+    const bool playsLevels = _options.levels > 0;
+    const bool playsAtRandom = _options.monkeyFrames > 0;
+    int64_t randomFramesLeft = _options.monkeyFrames;
+    int settleFramesLeft = SettleFrames;
+    double lastFrameSeconds = 0;
+    const size_t failuresBefore = _failures.size();
+
+    while (_failures.size() == failuresBefore) {
+        if (_application->isQuitting()) {
+            if (_application->exitCode() != 0) {
+                Fail(fmt::format("the game ended itself with exit code {}", _application->exitCode()));
+                break;
+            }
+            if (playsAtRandom && randomFramesLeft > 0) {
+                // A person whose back press closed the game opens it again.
+                if (!TryBoot()) {
+                    break;
+                }
+                continue;
+            }
+            if (playsLevels) {
+                Fail(fmt::format("the game quit after {} of {} levels", _summary.won + _summary.lost, _options.levels));
+            }
+            break;
+        }
+
+        const Observation seen = Observation::Read(_boots);
+        if (shots) {
+            if (const std::optional<std::filesystem::path> saved = shots->See(seen)) {
+                fmt::print(stderr, "playtest: saved {}\n", saved->string());
+            }
+        }
+        if (_summary.frames > 0 &&
+            stalls.Update(lastFrameSeconds, seen.paused, strategy->IsWaitingForPlayer(seen), seen.progressMark())) {
+            ++_summary.stalls;
+            fmt::print(stderr, "playtest: stalled: {:g} s of play in {} without moving on or waiting for the player\n",
+                       StallDetector::DefaultLimitSeconds, seen.phaseName());
+            if (!playsAtRandom) {
+                break;
+            }
+        }
+
+        if (playsAtRandom) {
+            if (randomFramesLeft-- <= 0) {
+                break;
+            }
+            monkey.Act(hand);
+            _host->frameSeconds = monkey.NextFrameSeconds();
+        } else if (playsLevels) {
+            if (seen.booted && hand.isIdle()) {
+                const LevelStrategy::Verdict verdict = strategy->Play(seen, hand);
+                using Kind = LevelStrategy::Verdict::Kind;
+                _summary.won += verdict.kind == Kind::LevelWon;
+                _summary.lost += verdict.kind == Kind::LevelLost;
+                if (verdict.kind == Kind::Stuck) {
+                    Fail(fmt::format("cannot play a level: {}", verdict.reason));
+                    break;
+                }
+                if (_summary.won + _summary.lost >= _options.levels) {
+                    break;
+                }
+            }
+        } else if (seen.booted && settleFramesLeft-- <= 0) {
+            break;
+        }
+
+        hand.BeforeFrame();
+        lastFrameSeconds = _host->frameSeconds;
+        RunFrame();
+    }
+
+    _summary.liveObjects = Engine::Scenes::liveObjectCount();
+    if (_boots > 0) {
+        Contexts& contexts = Contexts::sharedInstance();
+        _summary.liveEntities = contexts.game().count() + contexts.input().count() + contexts.meta().count();
+        _summary.stateHash = StateHash(contexts);
+    }
+    ShutDown();
+    return _summary;
+}
+
+} // namespace Playtest

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Engine/Core/Ref.h"
+#include "Tools/Playtest/PlaytestOptions.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Application;
+class HeadlessHost;
+} // namespace Engine
+
+namespace Playtest {
+
+/// How a run went; its JSON is the scripted player's last line.
+struct Summary {
+    int won = 0;
+    int lost = 0;
+    int64_t frames = 0;
+    int errors = 0;
+    int stalls = 0;
+    int liveObjects = 0;
+    int liveEntities = 0;
+    uint64_t stateHash = 0;
+
+    /// On one line; the hash as sixteen hexadecimal digits, which no reader rounds.
+    std::string ToJson() const;
+};
+
+/// One run of the scripted player: boots the shipped game on the headless host, plays it as the options say, and
+/// watches for errors and stalls.
+class Playthrough {
+public:
+    explicit Playthrough(PlaytestOptions options);
+    Playthrough(const Playthrough&) = delete;
+    Playthrough& operator=(const Playthrough&) = delete;
+    ~Playthrough();
+
+    /// Everything that went wrong is also printed to the error stream as it happens.
+    Summary Run();
+
+    /// What went wrong besides logged errors and stalls, one line each.
+    const std::vector<std::string>& failures() const { return _failures; }
+    /// The first few logged errors.
+    const std::vector<std::string>& errorLines() const { return _errorLines; }
+
+private:
+    void Boot();
+    /// False when the game did not start, which is a failure.
+    bool TryBoot();
+    void ShutDown();
+    void Fail(std::string message);
+    void RunFrame();
+
+    PlaytestOptions _options;
+    uint64_t _seed;
+    std::filesystem::path _dataFolder;
+    bool _ownsDataFolder = false;
+    std::unique_ptr<Engine::HeadlessHost> _host;
+    std::unique_ptr<Engine::Application> _application;
+    Engine::Lifetime _listener;
+    int _boots = 0;
+    Summary _summary;
+    std::vector<std::string> _failures;
+    std::vector<std::string> _errorLines;
+};
+
+} // namespace Playtest

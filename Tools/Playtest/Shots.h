@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Tools/Playtest/Observation.h"
+
+#include <filesystem>
+#include <memory>
+#include <set>
+
+namespace Engine {
+class HeadlessHost;
+}
+
+namespace Playtest {
+
+/// Saves a picture of each screen and phase the first time the game shows it, numbered in the order met.
+class Shots {
+public:
+    /// False when this build cannot draw without a display.
+    static bool available();
+    /// A host that can draw, for a run that takes pictures. Throws an Error saying what is missing.
+    static std::unique_ptr<Engine::HeadlessHost> MakeHost(std::filesystem::path dataFolder, uint64_t seed);
+
+    /// Makes the folder when it does not exist.
+    explicit Shots(std::filesystem::path folder);
+
+    /// Call after each frame; returns the file saved, if any.
+    std::optional<std::filesystem::path> See(const Observation& seen);
+
+private:
+    std::filesystem::path _folder;
+    std::set<std::string> _seen;
+};
+
+} // namespace Playtest
