@@ -16,11 +16,7 @@ namespace {
 class PauseTest : public GameTest {
 protected:
     void SetUp() override {
-        // A copy of the shipped content, so that a test may add a scene of its own.
-        std::filesystem::copy(GameTest::contentFolder(), content.path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-        contentOverride = content.path();
+        UseCopyOfShippedContent();
         GameTest::SetUp();
         ASSERT_TRUE(RunUntilBooted());
         pause = &Engine::SceneContainer::Of("Core").Resolve<PauseService>();
