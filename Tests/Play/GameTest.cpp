@@ -18,6 +18,12 @@ std::filesystem::path GameTest::contentFolder() const {
     return contentOverride.empty() ? Kelmaro::LaunchOptions().contentFolder : contentOverride;
 }
 
+void GameTest::UseCopyOfShippedContent() {
+    std::filesystem::copy(Kelmaro::LaunchOptions().contentFolder, content.path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    contentOverride = content.path();
+}
+
 void GameTest::Reboot() {
     Boot();
     CountBoots();

@@ -11,6 +11,9 @@ protected:
 
     /// Starts a fresh application on the content in force.
     void Reboot();
+    /// Plays from a copy of the shipped content in `content`, so that a test may add scenes of its own.
+    /// Call it before SetUp boots.
+    void UseCopyOfShippedContent();
     /// Runs frames until start-up is announced; false when it never is.
     [[nodiscard]] bool RunUntilBooted(double seconds = 10);
 

@@ -62,10 +62,7 @@ std::string NameOf(const GameEntity& entity) {
 class SceneObjectsTest : public GameTest {
 protected:
     void SetUp() override {
-        std::filesystem::copy(GameTest::contentFolder(), content.path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-        contentOverride = content.path();
+        UseCopyOfShippedContent();
         GameTest::SetUp();
         ASSERT_TRUE(RunUntilBooted());
         EntityRecorder::journal().clear();

@@ -1,4 +1,5 @@
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Injection/Container.h"
 #include "Tests/Support/EngineTest.h"
@@ -127,7 +128,13 @@ TEST_F(GameObjectEntityTest, EveryProcessorIsFoundByItsNameAndAnUnknownOneOrAMis
         distinct.insert(service->GetProcessorByName(name).get());
     }
     EXPECT_EQ(distinct.size(), names.size());
-    EXPECT_THAT(names, testing::Contains("AddCollider2DComponent"));
+    EXPECT_THAT(names, testing::ElementsAre(
+                           "AddBubblePointsCollectorComponent", "AddBubbleSetComponent", "AddBubbleSpawnerComponent",
+                           "AddCellComponent", "AddCollectibleComponent", "AddEnemyComponent", "AddObstacleComponent",
+                           "AddShurikenSplitterComponent", "AddCollider2DComponent", "AddColliderComponent",
+                           "AddRigidbody2DComponent", "AddRigidBodyComponent", "AddAnimatorComponent",
+                           "AddPlayerComponent", "AddVacuumProjectileStartPointComponent", "AddShurikenComponent",
+                           "AddShurikenSpawnPointComponent", "AddTubeComponent", "AddVacuumInputComponent"));
 
     const Ref<GameObjectEntity> typo = Bridge("Typo", {"AddEnemyComponent", "AddEnemyComponet"});
     EXPECT_THROW(typo->CreateEntity(), Engine::Error);
@@ -139,6 +146,15 @@ TEST_F(GameObjectEntityTest, EveryProcessorIsFoundByItsNameAndAnUnknownOneOrAMis
     // Both would try again when they start.
     Engine::Destroy(typo->gameObject());
     Engine::Destroy(loose);
+}
+
+TEST_F(GameObjectEntityTest, TheAnimatorProcessorHandsTheEntityItsObjectsAnimator) {
+    const Ref<GameObjectEntity> hero = Bridge("Hero", {"AddAnimatorComponent"});
+    const Ref<Engine::Animator> animator = hero->gameObject()->AddComponent<Engine::Animator>();
+    hero->CreateEntity();
+    ASSERT_TRUE(hero->Entity().hasAnimator());
+    EXPECT_EQ(hero->Entity().animator().value, animator);
+    Engine::Destroy(hero->gameObject());
 }
 
 TEST(InterpolateRigidBodyTest, ABlendRunsFromTheLatestFixedStepToOneStepLater) {

@@ -13,6 +13,8 @@
 #include "_Game/Sources/Features/Audio/Views/MusicController.h"
 #include "_Game/Sources/Features/Haptic/Config/HapticFeedbackConfig.h"
 #include "_Game/Sources/Features/Input/Config/InputConfig.h"
+#include "_Game/Sources/Features/Pause/Services/PauseService.h"
+#include "_Game/Sources/Features/Pause/Views/PauseBlende.h"
 #include "_Game/Sources/Features/Physics/Views/CollisionEventsDetector.h"
 #include "_Game/Sources/Features/Physics/Views/InterpolateRigidBody.h"
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
@@ -25,6 +27,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Common::RegisterCommonTypes(types);
     types.Add<BootInstaller, BootStrapper, CoreInstaller, GameController>();
     types.Add<ConsoleCommands, InputConfig, HapticFeedbackConfig>();
+    types.Add<PauseInstaller, PauseBlende>();
     types.Add<CollisionEventsDetector, InterpolateRigidBody>();
     types.Add<GameObjectEntity, GameObjectEntityExtender>();
     types.Add<AudioConfig, AudioInstaller, AudioPoolService, PoolableSound>();

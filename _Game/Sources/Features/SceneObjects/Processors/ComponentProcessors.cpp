@@ -1,5 +1,6 @@
 #include "_Game/Sources/Features/SceneObjects/Processors/ComponentProcessors.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -61,6 +62,10 @@ void AddRigidBodyComponent::OnEntityCreated(Contexts& /*contexts*/, GameObjectEn
     if (const Engine::Ref<Engine::Rigidbody> body = goe.GetComponent<Engine::Rigidbody>()) {
         goe.Entity().AddRigidBody(body);
     }
+}
+
+void AddAnimatorComponent::OnEntityCreated(Contexts& /*contexts*/, GameObjectEntity& goe) {
+    goe.Entity().ReplaceAnimator(goe.GetComponent<Engine::Animator>());
 }
 
 void AddPlayerComponent::OnEntityCreated(Contexts& /*contexts*/, GameObjectEntity& goe) {

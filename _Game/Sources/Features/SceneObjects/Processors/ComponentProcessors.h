@@ -84,6 +84,12 @@ public:
     void OnEntityCreated(Contexts& contexts, GameObjectEntity& goe) override;
 };
 
+/// Gives the entity its object's animator.
+class AddAnimatorComponent final : public ComponentProcessor {
+public:
+    void OnEntityCreated(Contexts& contexts, GameObjectEntity& goe) override;
+};
+
 /// Marks the entity as the player character for as long as it lives.
 class AddPlayerComponent final : public ComponentProcessor {
 public:
@@ -130,7 +136,7 @@ void ForEachProcessorType(Visitor&& visit) {
     operator()<AddBubblePointsCollectorComponent, AddBubbleSetComponent, AddBubbleSpawnerComponent, AddCellComponent,
                AddCollectibleComponent, AddEnemyComponent, AddObstacleComponent, AddShurikenSplitterComponent,
                AddCollider2DComponent, AddColliderComponent, AddRigidbody2DComponent, AddRigidBodyComponent,
-               AddPlayerComponent, AddVacuumProjectileStartPointComponent, AddShurikenComponent,
+               AddAnimatorComponent, AddPlayerComponent, AddVacuumProjectileStartPointComponent, AddShurikenComponent,
                AddShurikenSpawnPointComponent, AddTubeComponent, AddVacuumInputComponent>();
 }
 
