@@ -16,7 +16,7 @@ namespace Engine {
 void RegisterUiTypes(TypeRegistry& types) {
     types.Add<RectTransform, Canvas, GraphicRaycaster, CanvasGroup, RectMask>();
     types.Add<Image, RawImage, Text>();
-    types.Add<Button, Toggle, Slider, Joystick, ScrollView>();
+    types.Add<Button, Toggle, ToggleGroup, Slider, Joystick, ScrollView>();
     types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter, LayoutElement>();
 }
 
