@@ -4,6 +4,9 @@
 #include "_Game/Sources/Core/FixedStepSystems.h"
 #include "_Game/Sources/Core/GameController.h"
 #include "_Game/Sources/Core/VariableStepSystems.h"
+#include "_Game/Sources/Features/GameState/GameStateInstaller.h"
+#include "_Game/Sources/Features/Save/SaveInstaller.h"
+#include "_Game/Sources/Features/Timer/TimerInstaller.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_KelmaroCommon/Scripts/Collections/ComponentCache.h"
 #include "_KelmaroCommon/Scripts/Storage/StorageInstaller.h"
@@ -24,8 +27,11 @@ void CoreInstaller::InstallBindings(Engine::Container& container) {
 }
 
 void CoreInstaller::InstallFeatures(Engine::Container& container) {
+    container.Install<SaveInstaller>();
     container.Install<Common::ComponentCacheInstaller>();
+    container.Install<GameStateInstaller>();
     container.Install<Common::StorageInstaller>();
+    container.Install<TimerInstaller>();
 }
 
 } // namespace Kelmaro

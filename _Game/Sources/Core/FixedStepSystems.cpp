@@ -1,10 +1,16 @@
 #include "_Game/Sources/Core/FixedStepSystems.h"
 
+#include "_Game/Sources/Features/GameState/GameStateSystem.h"
+#include "_Game/Sources/Features/Save/SaveSystem.h"
+#include "_Game/Sources/Features/Timer/Systems/TimerSystem.h"
 #include "_Game/Sources/Generated/Input/InputCleanupSystems.h"
 
 namespace Kelmaro {
 
 FixedStepSystems::FixedStepSystems(Contexts& contexts) {
+    Add<GameStateSystem>(contexts);
+    Add<TimerSystem>(contexts);
+    Add<SaveSystem>(contexts);
     Add<InputCleanupSystems>(contexts);
 }
 
