@@ -8,6 +8,7 @@
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Rendering/RenderingTypes.h"
 #include "Engine/Tweens/TweenTypes.h"
+#include "Engine/Ui/UiTypes.h"
 
 namespace Engine {
 
@@ -19,6 +20,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterTweenTypes(types);
     RegisterAnimationTypes(types);
     RegisterParticleTypes(types);
+    RegisterUiTypes(types);
 }
 
 } // namespace Engine

@@ -3,15 +3,10 @@
 #include "Engine/Reflection/Fields.h"
 #include "Engine/Rendering/DrawList.h"
 
-#include <array>
+#include "Engine/Ui/ImageMesh.h"
 
 namespace Engine {
 namespace {
-
-Rect PartOf(Rect rect, Rect fraction) {
-    return {rect.x + rect.width * fraction.x, rect.y + rect.height * fraction.y, rect.width * fraction.width,
-            rect.height * fraction.height};
-}
 
 Rect FilledFraction(FillOrigin origin, float amount) {
     switch (origin) {
@@ -29,25 +24,6 @@ Rect FilledFraction(FillOrigin origin, float amount) {
 Rect LargestInside(Rect rect, Vector2 shape) {
     const Vector2 size = shape * std::min(rect.width / shape.x, rect.height / shape.y);
     return {rect.center().x - size.x / 2, rect.center().y - size.y / 2, size.x, size.y};
-}
-
-/// A fan of triangles from the centre, with a spoke to each corner and to the middle of each edge.
-void PaintSector(DrawList& list, const Sprite* sprite, Rect rect, Color color, float amount) {
-    constexpr int Spokes = 8;
-    const auto vertexAt = [&](Vector2 uv) { return Vertex{{rect.min() + rect.size() * uv, 0}, uv, color}; };
-    std::array<Vertex, Spokes + 2> vertices{vertexAt(Vector2{0.5f})};
-    std::array<uint16_t, Spokes * 3> indices{};
-    for (int spoke = 0; spoke <= Spokes; ++spoke) {
-        const float angle = 2 * Pi * std::min(static_cast<float>(spoke) / Spokes, amount);
-        const Vector2 direction{std::sin(angle), std::cos(angle)};
-        vertices[spoke + 1] =
-            vertexAt(0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
-    }
-    for (int spoke = 0; spoke < Spokes; ++spoke) {
-        indices[spoke * 3 + 1] = static_cast<uint16_t>(spoke + 1);
-        indices[spoke * 3 + 2] = static_cast<uint16_t>(spoke + 2);
-    }
-    list.AddTriangles(vertices, indices, sprite, rect.size());
 }
 
 } // namespace
@@ -76,7 +52,7 @@ void Image::SetNativeSize() {
     }
 }
 
-void Image::Paint(DrawList& list, Rect rect, Color tint) {
+void Image::BuildMesh(UiMesh& mesh, Rect rect, Color tint) const {
     const Color painted = color * tint;
     // Written so that a fill amount of 0 / 0 draws nothing.
     if (!(fillAmount > 0) || painted.a <= 0 || rect.width <= 0 || rect.height <= 0) {
@@ -85,17 +61,33 @@ void Image::Paint(DrawList& list, Rect rect, Color tint) {
     if (sprite && preserveAspect) {
         rect = LargestInside(rect, sprite->size());
     }
-    const Rect visible = FilledFraction(fillOrigin, Clamp01(fillAmount));
-    if (fillOrigin == FillOrigin::Clockwise && fillAmount < 1) {
-        PaintSector(list, sprite.get(), rect, painted, fillAmount);
-    } else if (!sprite) {
-        list.AddRect(PartOf(rect, visible), painted);
-    } else if (tiled) {
-        list.AddTiled(*sprite, PartOf(rect, visible), sprite->size() * borderScale, painted);
-    } else if (sprite->border() != Vector4{0} && !preserveAspect) {
-        list.AddSliced(*sprite, rect, painted, borderScale, visible);
+    const float amount = Clamp01(fillAmount);
+    if (fillOrigin == FillOrigin::Clockwise) {
+        ImageMesh::AddSector(mesh, rect, amount, painted);
+    } else if (sprite && sprite->border() != Vector4{0} && !preserveAspect) {
+        ImageMesh::AddSliced(mesh, rect, sprite->size(), sprite->border(), borderScale,
+                             FilledFraction(fillOrigin, amount), painted);
     } else {
-        list.AddImage(*sprite, PartOf(rect, visible), painted, visible);
+        ImageMesh::AddPart(mesh, rect, FilledFraction(fillOrigin, amount), painted);
+    }
+}
+
+void Image::Paint(DrawList& list, Rect rect, Color tint) {
+    if (sprite && tiled) {
+        const Color painted = color * tint;
+        if (painted.a > 0 && fillAmount > 0) {
+            const Rect visible = FilledFraction(fillOrigin, Clamp01(fillAmount));
+            const Rect part{rect.x + rect.width * visible.x, rect.y + rect.height * visible.y,
+                            rect.width * visible.width, rect.height * visible.height};
+            list.AddTiled(*sprite, part, sprite->size() * borderScale, painted);
+        }
+        return;
+    }
+    _mesh.vertices.clear();
+    _mesh.indices.clear();
+    BuildMesh(_mesh, rect, tint);
+    if (!_mesh.indices.empty()) {
+        list.AddTriangles(_mesh.vertices, _mesh.indices, sprite.get(), rect.size());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/ImageMesh.h"
 
 namespace Engine {
 
@@ -14,6 +15,8 @@ class Image : public Graphic {
 public:
     void Describe(Fields& fields) override;
     void Paint(DrawList& list, Rect rect, Color tint) override;
+    /// What Paint draws, unless it is tiled.
+    void BuildMesh(UiMesh& mesh, Rect rect, Color tint) const;
 
     void SetNativeSize();
 
@@ -29,6 +32,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    /// Kept, so that painting allocates nothing once it has run.
+    UiMesh _mesh;
 };
 
 /// Any texture, or a part of one, stretched over the rectangle.

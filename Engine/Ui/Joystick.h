@@ -13,6 +13,8 @@ public:
 
     /// Of length 1 at the rim and beyond, and zero while it is not held.
     Vector2 direction() const { return _direction; }
+    float horizontal() const { return _direction.x; }
+    float vertical() const { return _direction.y; }
 
     /// Anchored at the centre; it follows the finger as far as the rim.
     Ref<RectTransform> handle;

@@ -17,7 +17,7 @@ namespace Engine {
 void RegisterUiTypes(TypeRegistry& types) {
     types.Add<RectTransform, Canvas, GraphicRaycaster, CanvasGroup, RectMask>();
     types.Add<Image, RawImage, Text>();
-    types.Add<Button, Toggle, Slider, Joystick, ScrollView>();
+    types.Add<Button, Toggle, ToggleGroup, Slider, Joystick, ScrollView>();
     types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter, LayoutElement>();
 
     // A group goes before the graphic on its object, so that fading a panel fades all of it.
