@@ -16,16 +16,12 @@ void RenderingTest::SetUp() {
     EngineTest::SetUp();
     KeepGraphicsDriversLoaded();
     LoadScene("[]");
-    AddMainCamera();
-    square = Resources::Load<Sprite>("Square.svg");
-    halves = Resources::Load<Sprite>("Halves.svg");
-}
-
-void RenderingTest::AddMainCamera() {
     const Ref<GameObject> eye = GameObject::Create("Main Camera");
     eye->tag("MainCamera");
     eye->transform()->position({0, 0, -10});
     camera = eye->AddComponent<Camera>([](Camera& made) { made.backgroundColor = {0, 0, 0, 1}; });
+    square = Resources::Load<Sprite>("Square.svg");
+    halves = Resources::Load<Sprite>("Halves.svg");
 }
 
 std::unique_ptr<HeadlessHost> RenderingTest::MakeHost() {

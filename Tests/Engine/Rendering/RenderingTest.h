@@ -12,8 +12,6 @@ protected:
     void SetUp() override;
     std::unique_ptr<Engine::HeadlessHost> MakeHost() override;
 
-    /// A camera tagged as the main one, ten units before the origin and looking at it, on a black background.
-    void AddMainCamera();
     /// Sets the window's size for the next capture.
     void Resize(int width, int height);
     std::unique_ptr<Engine::Bitmap> Capture();
