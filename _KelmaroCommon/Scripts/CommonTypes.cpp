@@ -4,6 +4,7 @@
 #include "_KelmaroCommon/Scripts/Configuration/ConfigurationTypes.h"
 #include "_KelmaroCommon/Scripts/Managers/ManagerTypes.h"
 #include "_KelmaroCommon/Scripts/Pools/PoolTypes.h"
+#include "_KelmaroCommon/Scripts/Windows/WindowTypes.h"
 
 namespace Kelmaro::Common {
 
@@ -12,6 +13,7 @@ void RegisterCommonTypes(Engine::TypeRegistry& types) {
     RegisterConfigurationTypes(types);
     RegisterManagerTypes(types);
     RegisterPoolTypes(types);
+    RegisterWindowTypes(types);
 }
 
 } // namespace Kelmaro::Common
