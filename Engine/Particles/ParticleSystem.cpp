@@ -2,6 +2,8 @@
 
 #include "Engine/Particles/ParticleTypes.h"
 
+#include "Engine/Particles/ParticleRenderer.h"
+
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Reflection/Fields.h"
@@ -277,7 +279,7 @@ void ParticleSystem::BuildQuads(std::vector<Vertex>& vertices, std::vector<uint1
 }
 
 void RegisterParticleTypes(TypeRegistry& types) {
-    types.Add<ParticleSystem>();
+    types.Add<ParticleSystem, ParticleRenderer>();
 }
 
 } // namespace Engine

@@ -4,7 +4,7 @@ namespace Engine {
 
 class TypeRegistry;
 
-/// Registers the particle system that content places on objects.
+/// Registers the particle system and its renderer, which content places on objects.
 void RegisterParticleTypes(TypeRegistry& types);
 
 } // namespace Engine

@@ -50,6 +50,7 @@ public:
 
     /// Each renderer and overlay starts with the identity.
     void SetTransform(const Matrix4& transform);
+    const Matrix4& transform() const { return _transform; }
     /// Empty for the default material.
     void SetMaterial(Ref<Material> material);
     /// Limits drawing to the screen rectangle around `rect`, within the present limit.

@@ -29,6 +29,17 @@ public:
     virtual void OnPointerClick(const PointerEvent&) {}
 };
 
+/// Hears the pointer come over an object and leave it, pressed or not. An object stays entered while the pointer is
+/// over anything below it, and a released pointer stays where it was, as a mouse does. Unlike the others, these go to
+/// every object with handlers at or above the one that was hit: the outermost enters first and the innermost leaves
+/// first.
+class IHoverHandler {
+public:
+    virtual ~IHoverHandler() = default;
+    virtual void OnPointerEnter(const PointerEvent&) {}
+    virtual void OnPointerExit(const PointerEvent&) {}
+};
+
 /// Hears a press that moves.
 class IDragHandler {
 public:

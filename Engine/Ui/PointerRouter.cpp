@@ -69,6 +69,7 @@ void PointerRouter::Route(const HostEvent& event) {
 void PointerRouter::Press(Vector2 position) {
     EndGesture();
     _event = {position, {}, position};
+    Hover(position);
     const Ref<GameObject> hit = Ui::HitTest(position);
     _pressed = PressTargetOf(hit);
     _dragged = NearestWith<IDragHandler>(hit);
@@ -83,6 +84,7 @@ bool PointerRouter::StartsDrag() const {
 
 void PointerRouter::Move(Vector2 position) {
     _event.delta = position - std::exchange(_event.position, position);
+    Hover(position);
     if (!_dragged || _event.delta == Vector2{0}) {
         return;
     }
@@ -112,6 +114,28 @@ void PointerRouter::EndGesture() {
     const Ref<GameObject> dragged = std::exchange(_dragged, {});
     if (std::exchange(_isDragging, false)) {
         Notify(dragged, &IDragHandler::OnEndDrag, _event);
+    }
+}
+
+void PointerRouter::Hover(Vector2 position) {
+    std::vector<Ref<GameObject>> over;
+    const Ref<GameObject> hit = Ui::HitTest(position);
+    for (Ref<Transform> level = hit ? hit->transform() : nullptr; level; level = level->parent()) {
+        if (FirstRunning<IHoverHandler>(*level->gameObject())) {
+            over.push_back(level->gameObject());
+        }
+    }
+    const PointerEvent event{position, _event.delta, _event.pressPosition};
+    const std::vector<Ref<GameObject>> before = std::exchange(_hovered, over);
+    for (const Ref<GameObject>& object : before) {
+        if (object && std::ranges::find(over, object) == over.end()) {
+            Notify(object, &IHoverHandler::OnPointerExit, event);
+        }
+    }
+    for (auto object = over.rbegin(); object != over.rend(); ++object) {
+        if (std::ranges::find(before, *object) == before.end()) {
+            Notify(*object, &IHoverHandler::OnPointerEnter, event);
+        }
     }
 }
 

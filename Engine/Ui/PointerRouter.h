@@ -2,11 +2,13 @@
 
 #include "Engine/Ui/Pointer.h"
 
+#include <vector>
+
 namespace Engine {
 
 struct HostEvent;
 
-/// Turns the pointer's events into presses, clicks and drags for the objects under it.
+/// Turns the pointer's events into presses, clicks, drags and hovering for the objects under it.
 class PointerRouter {
 public:
     void Route(const HostEvent& event);
@@ -20,11 +22,14 @@ private:
     void Release();
     bool StartsDrag() const;
     void EndGesture();
+    void Hover(Vector2 position);
 
     PointerEvent _event;
     Ref<GameObject> _pressed;
     Ref<GameObject> _dragged;
     bool _isDragging = false;
+    /// The objects with hover handlers that the pointer is over, innermost first.
+    std::vector<Ref<GameObject>> _hovered;
 };
 
 } // namespace Engine

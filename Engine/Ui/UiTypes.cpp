@@ -7,6 +7,7 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Joystick.h"
 #include "Engine/Ui/LayoutGroups.h"
+#include "Engine/Ui/ParticleGraphic.h"
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/Text.h"
@@ -16,7 +17,7 @@ namespace Engine {
 
 void RegisterUiTypes(TypeRegistry& types) {
     types.Add<RectTransform, Canvas, GraphicRaycaster, CanvasGroup, RectMask>();
-    types.Add<Image, RawImage, Text>();
+    types.Add<Image, RawImage, Text, ParticleGraphic>();
     types.Add<Button, Toggle, ToggleGroup, Slider, Joystick, ScrollView>();
     types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter, LayoutElement>();
 

@@ -1,4 +1,6 @@
 #include "Engine/Ui/Pointer.h"
+#include "Engine/Reflection/Fields.h"
+#include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Tests/Engine/Ui/UiFixture.h"
@@ -129,5 +131,102 @@ INSTANTIATE_TEST_SUITE_P(Screens, Buttons,
                          testing::Values(ScreenCase{1080, 1920, {0, 0}, 1}, ScreenCase{540, 960, {0, 0}, 0.5f},
                                          ScreenCase{1440, 1920, {180, 0}, 1}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+} // namespace
+
+namespace {
+
+std::vector<std::string>& heard() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+/// Notes each time the pointer enters or leaves it, as "label.Enter" or "label.Exit" with the pointer's position.
+class HoverNote final : public Behaviour, public IHoverHandler {
+public:
+    void Describe(Fields& fields) override { fields.Add("label", label); }
+    void OnPointerEnter(const PointerEvent& event) override { Note("Enter", event); }
+    void OnPointerExit(const PointerEvent& event) override { Note("Exit", event); }
+
+    std::string label;
+    Vector2 lastPosition;
+
+private:
+    void Note(std::string_view what, const PointerEvent& event) {
+        heard().push_back(fmt::format("{}.{}", label, what));
+        lastPosition = event.position;
+    }
+};
+
+/// A 400 by 400 panel in the middle, holding a button in its upper half and a label without handlers in its lower
+/// half; another panel lower down. On a screen of the design size.
+class Hovering : public UiTest {
+protected:
+    void RegisterTypes(TypeRegistry& types) override { types.Add<HoverNote>(); }
+
+    void SetUp() override {
+        UiTest::SetUp();
+        LoadCanvas(R"([
+            {"name": "Panel", "components": {"RectTransform": {"size": [400, 400]}, "Image": {},
+                                             "HoverNote": {"label": "panel"}},
+             "children": [
+                {"name": "Button", "components": {"RectTransform": {"anchoredPosition": [0, 100], "size": [200, 100]},
+                                                  "Image": {}, "HoverNote": {"label": "button"}}},
+                {"name": "Label", "components": {"RectTransform": {"anchoredPosition": [0, -100], "size": [200, 100]},
+                                                 "Image": {}}}]},
+            {"name": "Other", "components": {"RectTransform": {"anchoredPosition": [0, -600], "size": [400, 200]},
+                                             "Image": {}, "HoverNote": {"label": "other"}}}])");
+        heard().clear();
+    }
+
+    static std::vector<std::string> Take() { return std::exchange(heard(), {}); }
+
+    static constexpr Vector2 OnButton{540, 1060};
+    static constexpr Vector2 OnLabel{540, 860};
+    static constexpr Vector2 OnPanelOnly{700, 960};
+    static constexpr Vector2 OnOther{540, 360};
+    static constexpr Vector2 Nowhere{100, 1700};
+};
+
+TEST_F(Hovering, EnteringAndLeavingFollowThePointerThroughNestedObjects) {
+    using testing::ElementsAre;
+    Move(OnButton);
+    EXPECT_THAT(Take(), ElementsAre("panel.Enter", "button.Enter")) << "the outermost enters first";
+    Move(OnButton + Vector2{10, 0});
+    EXPECT_THAT(Take(), ElementsAre()) << "moving within the button";
+    Move(OnPanelOnly);
+    EXPECT_THAT(Take(), ElementsAre("button.Exit")) << "still over the panel";
+    Move(OnLabel);
+    EXPECT_THAT(Take(), ElementsAre()) << "a child without handlers keeps its parent entered";
+    Move(OnButton);
+    Move(OnOther);
+    EXPECT_THAT(Take(), ElementsAre("button.Enter", "button.Exit", "panel.Exit", "other.Enter"))
+        << "the innermost leaves first";
+    EXPECT_EQ(Find<HoverNote>("Ui/Other")->lastPosition, OnOther);
+    Move(Nowhere);
+    EXPECT_THAT(Take(), ElementsAre("other.Exit"));
+}
+
+TEST_F(Hovering, PressesAndDragsEnterAndLeaveToo) {
+    using testing::ElementsAre;
+    Press(OnButton);
+    EXPECT_THAT(Take(), ElementsAre("panel.Enter", "button.Enter")) << "a finger that lands is over it at once";
+    Move(OnOther);
+    EXPECT_THAT(Take(), ElementsAre("button.Exit", "panel.Exit", "other.Enter")) << "while pressed";
+    Release(OnOther);
+    EXPECT_THAT(Take(), ElementsAre()) << "the released pointer stays where it is";
+    Tap(OnButton);
+    EXPECT_THAT(Take(), ElementsAre("other.Exit", "panel.Enter", "button.Enter"));
+}
+
+TEST_F(Hovering, OnlyRunningHandlersHear) {
+    using testing::ElementsAre;
+    Find<HoverNote>("Ui/Panel/Button")->enabled(false);
+    Move(OnButton);
+    EXPECT_THAT(Take(), ElementsAre("panel.Enter"));
+    Find("Ui/Panel")->SetActive(false);
+    Move(OnOther);
+    EXPECT_THAT(Take(), ElementsAre("other.Enter")) << "an inactive object hears nothing";
+}
 
 } // namespace

@@ -9,15 +9,21 @@
 #include "_Game/Sources/Features/Audio/Config/AudioConfig.h"
 #include "_Game/Sources/Features/Audio/Services/AudioPoolService.h"
 #include "_Game/Sources/Features/Audio/Services/PoolableSound.h"
+#include "_Game/Sources/Features/Audio/Views/AudioControlViews.h"
 #include "_Game/Sources/Features/Audio/Views/AudioFadeBehaviours.h"
 #include "_Game/Sources/Features/Audio/Views/MusicController.h"
 #include "_Game/Sources/Features/Haptic/Config/HapticFeedbackConfig.h"
+#include "_Game/Sources/Features/Haptic/Views/ToggleHapticButton.h"
 #include "_Game/Sources/Features/Input/Config/InputConfig.h"
+#include "_Game/Sources/Features/Input/Views/InputDetectors.h"
 #include "_Game/Sources/Features/Pause/Services/PauseService.h"
 #include "_Game/Sources/Features/Pause/Views/PauseBlende.h"
+#include "_Game/Sources/Features/Pause/Views/PauseButton.h"
 #include "_Game/Sources/Features/Physics/Views/CollisionEventsDetector.h"
 #include "_Game/Sources/Features/Physics/Views/InterpolateRigidBody.h"
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
+#include "_Game/Sources/Features/Signals/Config/Signal.h"
+#include "_Game/Sources/Features/Signals/Views/SignalViews.h"
 #include "_Game/Sources/Tools/ConsoleCommands.h"
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
 
@@ -32,6 +38,12 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<GameObjectEntity, GameObjectEntityExtender>();
     types.Add<AudioConfig, AudioInstaller, AudioPoolService, PoolableSound>();
     types.Add<MusicController, AudioFadeInBehaviour, AudioFadeOutOnGameStateBehaviour>();
+    types.Add<ButtonSoundBehaviour, SFXOptionsToggle, VolumeSlider>();
+    types.Add<PauseButton, ToggleHapticButton>();
+    types.Add<Signal, ParamSignal>();
+    types.Add<SignalButton, SignalEvent, SignalWindow, ActivateOnSignal, InvokeOnSignal, MoveInOutAnimation>();
+    types.Add<DirectionInputDetector, DragInputDetector, JoystickInputDetector, SwipeDetector,
+              SwipeDetectorContinuous>();
 }
 
 } // namespace Kelmaro
