@@ -2,6 +2,7 @@
 
 #include "_KelmaroCommon/Scripts/AppEvents/AppEventTypes.h"
 #include "_KelmaroCommon/Scripts/Configuration/ConfigurationTypes.h"
+#include "_KelmaroCommon/Scripts/Extensions/ExtensionTypes.h"
 #include "_KelmaroCommon/Scripts/Managers/ManagerTypes.h"
 #include "_KelmaroCommon/Scripts/Pools/PoolTypes.h"
 
@@ -10,6 +11,7 @@ namespace Kelmaro::Common {
 void RegisterCommonTypes(Engine::TypeRegistry& types) {
     RegisterAppEventTypes(types);
     RegisterConfigurationTypes(types);
+    RegisterExtensionTypes(types);
     RegisterManagerTypes(types);
     RegisterPoolTypes(types);
 }

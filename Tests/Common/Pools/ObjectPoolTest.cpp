@@ -2,11 +2,16 @@
 #include "Engine/Core/PerApplication.h"
 #include "Engine/Injection/Container.h"
 #include "Engine/Reflection/TypeRegistry.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/RectTransform.h"
 #include "Tests/Support/EngineTest.h"
+#include "_KelmaroCommon/Scripts/Collections/ComponentCache.h"
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
 #include "_KelmaroCommon/Scripts/Pools/ObjectPoolInstaller.h"
 #include "_KelmaroCommon/Scripts/Pools/ObjectPoolManager.h"
 #include "_KelmaroCommon/Scripts/Pools/PrewarmConfig.h"
+#include "_KelmaroCommon/Scripts/Pools/WorldUIPoolService.h"
 
 using namespace Engine;
 using namespace Kelmaro::Common;
@@ -50,6 +55,7 @@ protected:
         content.Write("Templates/Gem.json", R"({"name": "Gem"})");
         LoadScene(R"([{"name": "Root", "position": [5, 0, 0]},
             {"name": "Installer", "components": {"ObjectPoolInstaller": {"objectPoolRoot": "../Root"}}}])");
+        container->Install<ComponentCacheInstaller>();
         Find<ObjectPoolInstaller>("Installer")->InstallBindings(*container);
         container->Start();
         coin = Resources::Load<GameObject>("Templates/Coin.json");
@@ -62,6 +68,7 @@ protected:
     }
 
     IObjectPoolService& pools() const { return container->Resolve<IObjectPoolService>(); }
+    IObjectPoolService& worldUi() const { return container->Resolve<IObjectPoolService>(IObjectPoolService::WorldUI); }
     Ref<ObjectPool> PoolOf(IObjectPoolService& service, Ref<GameObject> template_) const {
         return dynamic_cast<ObjectPoolServiceBase&>(service).GetOrCreatePool(template_);
     }
@@ -170,4 +177,83 @@ TEST_F(ObjectPoolTest, DespawnAferReturnsItsObjectAfterTheDelayOfEachUse) {
     EXPECT_TRUE(copy->activeSelf()) << "the delay starts again with each use";
     RunFor(0.2);
     EXPECT_FALSE(copy->activeSelf());
+}
+
+/// The service for interface pieces, on a wide window whose centred column has a density of 0.375.
+class WorldUIPoolTest : public ObjectPoolTest {
+protected:
+    std::unique_ptr<HeadlessHost> MakeHost() override {
+        std::unique_ptr<HeadlessHost> made = ObjectPoolTest::MakeHost();
+        made->screenInfo = {.width = 1280, .height = 720};
+        return made;
+    }
+};
+
+TEST_F(WorldUIPoolTest, IsMadeOnFirstRequestUnderAScreenCanvasOfItsOwn) {
+    EXPECT_THROW(Find("World UI Pool"), std::exception) << "nothing asked for it yet";
+    IObjectPoolService& service = worldUi();
+    EXPECT_NE(&service, &pools());
+    EXPECT_EQ(&service, &worldUi()) << "a single instance";
+    const Ref<Canvas> canvas = Find<Canvas>("World UI Pool");
+    EXPECT_EQ(canvas->renderMode, RenderMode::ScreenOverlay);
+    EXPECT_TRUE(Find("World UI Pool/UniqueObjectPool"));
+
+    const Ref<GameObject> copy = service.Create(coin);
+    EXPECT_EQ(copy->transform()->parent()->name(), "Coin Pool");
+    EXPECT_EQ(copy->transform()->parent()->parent(), canvas->transform());
+    EXPECT_TRUE(copy->transform()->parent().As<RectTransform>()) << "the pool object is a piece of the interface";
+}
+
+TEST_F(WorldUIPoolTest, PlacesCopiesAtScreenPixelsFromTheLowerLeft) {
+    content.Write("Templates/Badge.json",
+                  R"({"name": "Badge", "components": {"RectTransform": {"size": [100, 100]}}})");
+    const Ref<GameObject> badge = Resources::Load<GameObject>("Templates/Badge.json");
+    const Ref<Camera> camera = GameObject::Create("Eye")->AddComponent<Camera>();
+    camera->transform()->position({0, 0, -10});
+
+    // The column is 405 pixels wide from x = 437, and shows 5.4 units: 75 pixels a unit, centred on (639.5, 360).
+    const struct {
+        Vector3 world;
+        Vector2 screen;
+    } cases[] = {{{0, 0, 0}, {639.5f, 360}}, {{1, -2, 0}, {714.5f, 210}}, {{-2.7f, 4.8f, 0}, {437, 720}}};
+    std::vector<Ref<GameObject>> copies;
+    for (const auto& place : cases) {
+        const Ref<GameObject> copy = worldUi().Create(badge, camera->WorldToScreenPoint(place.world));
+        const Vector3 center = copy->transform().As<RectTransform>()->worldCenter();
+        EXPECT_NEAR(center.x, place.screen.x, 0.01f);
+        EXPECT_NEAR(center.y, place.screen.y, 0.01f);
+        EXPECT_NEAR(copy->transform()->lossyScale().x, 1, 0.0001f) << "sizes are screen pixels too";
+        copies.push_back(copy);
+    }
+
+    worldUi().Destroy(copies[0]);
+    const Ref<GameObject> reused = worldUi().Create(badge, {100, 50, 0});
+    ASSERT_EQ(reused, copies[0]);
+    EXPECT_NEAR(reused->transform().As<RectTransform>()->worldCenter().x, 100, 0.01f);
+    EXPECT_NEAR(reused->transform().As<RectTransform>()->worldCenter().y, 50, 0.01f);
+}
+
+TEST_F(WorldUIPoolTest, PrewarmHandsOutAndTakesBackAndNeverLowersTheIdleCount) {
+    worldUi().Prewarm(coin, 3);
+    const Ref<ObjectPool> pool = PoolOf(worldUi(), coin);
+    EXPECT_EQ(pool->Count(), 3);
+    EXPECT_EQ(pool->HighWaterMark(), 3);
+    EXPECT_THAT(PoolListener::Take(), ElementsAre("coin.Start", "shine.Start", "coin.Start", "shine.Start",
+                                                  "coin.Start", "shine.Start", "coin.Destroy", "shine.Destroy",
+                                                  "coin.Destroy", "shine.Destroy", "coin.Destroy", "shine.Destroy"));
+    const Ref<GameObject> first = pool->idle().front();
+
+    worldUi().Prewarm(coin, 1);
+    EXPECT_EQ(pool->Count(), 3);
+    EXPECT_EQ(pool->HighWaterMark(), 3);
+    EXPECT_EQ(pool->idle().back(), first) << "the one copy it needed was the one released longest ago";
+}
+
+TEST_F(WorldUIPoolTest, UniqueCopiesAreNotToldTheyStart) {
+    const Ref<GameObject> unique = worldUi().CreateUnique(coin, {10, 20, 0}, {});
+    EXPECT_THAT(PoolListener::Take(), IsEmpty());
+    EXPECT_EQ(unique->transform()->parent()->name(), "UniqueObjectPool");
+    worldUi().Clean();
+    RunFrames();
+    EXPECT_FALSE(unique);
 }

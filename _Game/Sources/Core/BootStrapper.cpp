@@ -1,5 +1,6 @@
 #include "_Game/Sources/Core/BootStrapper.h"
 
+#include "Engine/Console/DebugConsole.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/PerApplication.h"
 #include "Engine/Core/Time.h"
@@ -28,6 +29,8 @@ void BootStrapper::Describe(Engine::Fields& fields) {
 }
 
 void BootStrapper::Start() {
+    // In every build, closed until the backquote key opens it.
+    Engine::DebugConsole::Install();
     StartCoroutine(Boot());
 }
 

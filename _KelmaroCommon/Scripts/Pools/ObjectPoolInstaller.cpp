@@ -1,6 +1,7 @@
 #include "_KelmaroCommon/Scripts/Pools/ObjectPoolInstaller.h"
 
 #include "_KelmaroCommon/Scripts/Pools/ObjectPoolManager.h"
+#include "_KelmaroCommon/Scripts/Pools/WorldUIPoolService.h"
 
 namespace Kelmaro::Common {
 
@@ -9,6 +10,7 @@ void ObjectPoolInstaller::Describe(Fields& fields) {
 }
 
 void ObjectPoolInstaller::InstallBindings(Container& container) {
+    container.Bind<IObjectPoolService, WorldUIPoolService>().WithId(std::string(IObjectPoolService::WorldUI));
     container.Bind<IObjectPoolService, ObjectPoolManager>().AtOnce();
     container.BindInstance(*objectPoolRoot).WhenInjectedInto<ObjectPoolManager>();
 }
