@@ -1,17 +1,12 @@
 #!/bin/sh
 # Plays the real game in a window on a virtual display: waits for the main menu, clicks the vibration button with a
 # real pointer event, closes the window, and expects the switched setting in the player's data folder.
-# Run it under xvfb-run. Exit code 77 means there was nothing to test.
+# Run it under xvfb-run.
 game=$1
 content=$2
 data=$(mktemp -d)
 log="$data/../$(basename "$data").log"
 trap 'rm -rf "$data" "$log"' EXIT
-
-if ! grep -q '"ToggleHapticButton"' "$content/Scenes/Core.json"; then
-    echo "the vibration button has no view yet"
-    exit 77
-fi
 
 "$game" --data-dir "$data" >"$log" 2>&1 &
 pid=$!
@@ -43,8 +38,9 @@ if [ "$status" -ne 0 ]; then
     cat "$log"
     exit 1
 fi
-if ! grep -rqs '"kel.haptic"' "$data"; then
-    echo "no vibration setting was saved in the data folder:"
+# A fresh install has vibration on; one click switches it off, which is stored as 1.
+if ! grep -rqsE '"kel.haptic": *1' "$data"; then
+    echo "the switched-off vibration was not saved in the data folder:"
     ls -R "$data"
     cat "$log"
     exit 1
