@@ -1,5 +1,6 @@
 #include "_Game/Sources/Core/VariableStepSystems.h"
 
+#include "_Game/Sources/Features/Analytics/AnalyticsSystem.h"
 #include "_Game/Sources/Features/Debug/DebugSystem.h"
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Input/InputSystems.h"
@@ -15,6 +16,7 @@ VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<DebugSystem>(contexts);
     Add<GameEventSystems>(contexts);
     Add<MetaEventSystems>(contexts);
+    Add<AnalyticsSystem>(contexts);
     Add<HapticFeedbackVariableStepSystem>(contexts);
     Add<GameCleanupSystems>(contexts);
     Add<MetaCleanupSystems>(contexts);
