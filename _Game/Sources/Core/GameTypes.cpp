@@ -18,6 +18,7 @@
 #include "_Game/Sources/Features/Physics/Views/CollisionEventsDetector.h"
 #include "_Game/Sources/Features/Physics/Views/InterpolateRigidBody.h"
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
+#include "_Game/Sources/Features/StatusEffects/Config/StatusEffectConfig.h"
 #include "_Game/Sources/Tools/ConsoleCommands.h"
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
 
@@ -32,6 +33,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<GameObjectEntity, GameObjectEntityExtender>();
     types.Add<AudioConfig, AudioInstaller, AudioPoolService, PoolableSound>();
     types.Add<MusicController, AudioFadeInBehaviour, AudioFadeOutOnGameStateBehaviour>();
+    types.Add<StatusEffectConfig>();
 }
 
 } // namespace Kelmaro
