@@ -165,11 +165,11 @@ protected:
 };
 
 TEST_F(CombatSceneTest, ThePlayersHurtLookFollowsEveryChangeOfItsHealth) {
-    LoadScene(R"([{"name": "Hero", "components": {"Animator": {"controller": {"type": "AnimatorController",
+    LoadScene(R"([{"name": "HurtFighter", "components": {"Animator": {"controller": {"type": "AnimatorController",
         "parameters": [{"name": "HurtAmount", "kind": "Float"}], "layers": [{"states": [{"name": "Idle"}]}]}}}}])",
               "Fight");
     RunFrames(1);
-    const Engine::Ref<Engine::Animator> animator = Find<Engine::Animator>("Hero");
+    const Engine::Ref<Engine::Animator> animator = Find<Engine::Animator>("HurtFighter");
     const GameEntity player = game().CreateEntity();
     player.isPlayer(true);
     player.ReplaceAnimator(animator);
