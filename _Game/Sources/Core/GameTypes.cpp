@@ -28,6 +28,7 @@
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
 #include "_Game/Sources/Features/Signals/Config/Signal.h"
 #include "_Game/Sources/Features/Signals/Views/SignalViews.h"
+#include "_Game/Sources/Features/StatusEffects/Config/StatusEffectConfig.h"
 #include "_Game/Sources/Tools/ConsoleCommands.h"
 #include "_KelmaroCommon/Scripts/Analytics/AnalyticsService.h"
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
@@ -54,6 +55,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<SignalButton, SignalEvent, SignalWindow, ActivateOnSignal, InvokeOnSignal, MoveInOutAnimation>();
     types.Add<DirectionInputDetector, DragInputDetector, JoystickInputDetector, SwipeDetector,
               SwipeDetectorContinuous>();
+    types.Add<StatusEffectConfig>();
 }
 
 } // namespace Kelmaro
