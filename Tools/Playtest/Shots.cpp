@@ -32,14 +32,24 @@ Shots::Shots(std::filesystem::path folder) : _folder(std::move(folder)) {
 
 std::optional<std::filesystem::path> Shots::See(const Observation& seen) {
     const std::string phase = seen.phaseName();
-    if (!_seen.insert(phase).second) {
+    if (phase != _phase) {
+        _phase = phase;
+        _framesInPhase = 0;
+    }
+    ++_framesInPhase;
+    auto [place, isNew] = _files.try_emplace(phase);
+    if (isNew) {
+        place->second = _folder / fmt::format("{:02}-{}.png", _files.size(), phase);
+    }
+    // The first frame of a phase may still show the fade that led into it, so a phase that lasts is pictured again,
+    // over the same file, once it has settled.
+    if (!(isNew || _framesInPhase == SettleFrames)) {
         return std::nullopt;
     }
-    const std::filesystem::path file = _folder / fmt::format("{:02}-{}.png", _seen.size(), phase);
 #if PLAYTEST_CAN_DRAW
-    Engine::Graphics::SaveScreenshot(file);
+    Engine::Graphics::SaveScreenshot(place->second);
 #endif
-    return file;
+    return place->second;
 }
 
 } // namespace Playtest

@@ -3,8 +3,8 @@
 #include "Tools/Playtest/Observation.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
-#include <set>
 
 namespace Engine {
 class HeadlessHost;
@@ -27,8 +27,13 @@ public:
     std::optional<std::filesystem::path> See(const Observation& seen);
 
 private:
+    /// A second and a half at sixty frames a second: long enough for the screens' fades to end.
+    static constexpr int SettleFrames = 90;
+
     std::filesystem::path _folder;
-    std::set<std::string> _seen;
+    std::map<std::string, std::filesystem::path> _files;
+    std::string _phase;
+    int _framesInPhase = 0;
 };
 
 } // namespace Playtest
