@@ -22,6 +22,7 @@
 #include "_Game/Sources/Features/Physics/Views/CollisionEventsDetector.h"
 #include "_Game/Sources/Features/Physics/Views/InterpolateRigidBody.h"
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
+#include "_Game/Sources/Features/Shuriken/Config/ShurikenConfig.h"
 #include "_Game/Sources/Features/Signals/Config/Signal.h"
 #include "_Game/Sources/Features/Signals/Views/SignalViews.h"
 #include "_Game/Sources/Tools/ConsoleCommands.h"
@@ -33,6 +34,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Common::RegisterCommonTypes(types);
     types.Add<BootInstaller, BootStrapper, CoreInstaller, GameController>();
     types.Add<ConsoleCommands, InputConfig, HapticFeedbackConfig>();
+    types.Add<ShurikenConfig>();
     types.Add<PauseInstaller, PauseBlende>();
     types.Add<CollisionEventsDetector, InterpolateRigidBody>();
     types.Add<GameObjectEntity, GameObjectEntityExtender>();

@@ -3,6 +3,7 @@
 #include "_Game/Sources/Features/Debug/DebugSystem.h"
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Input/InputSystems.h"
+#include "_Game/Sources/Features/Shuriken/ShurikenSystems.h"
 #include "_Game/Sources/Generated/Events/GameEventSystems.h"
 #include "_Game/Sources/Generated/Events/MetaEventSystems.h"
 #include "_Game/Sources/Generated/Game/GameCleanupSystems.h"
@@ -12,6 +13,7 @@ namespace Kelmaro {
 
 VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<InputSystems>(contexts);
+    Add<ShurikenVariableStepSystem>(contexts);
     Add<DebugSystem>(contexts);
     Add<GameEventSystems>(contexts);
     Add<MetaEventSystems>(contexts);
