@@ -131,7 +131,7 @@ void ShootSlingShurikenSystem::Execute(std::span<const InputEntity> /*entities*/
         body->velocity({velocity.x, velocity.y});
         held.ReplaceVelocity(velocity);
         held.isGrabbed(false);
-        held.AddSpawnTimestamp(Engine::Time::time());
+        held.ReplaceSpawnTimestamp(Engine::Time::time());
         ProgressClock(_contexts);
         if (_config->slingClip) {
             _audioService->Play(_config->slingClip);
