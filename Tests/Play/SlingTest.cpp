@@ -38,12 +38,12 @@ class SlingTest : public GameTest {
 protected:
     void SetUp() override {
         UseCopyOfShippedContent();
-        WriteContent("Config/ShurikenConfig.json", fmt::format(R"({{"type": "ShurikenConfig",
+        WriteContent("Config/ShurikenConfig.json",
+                     fmt::format(R"({{"type": "ShurikenConfig",
             "template": "Templates/Shuriken.json", "moveSpeed": {}, "rotationSpeed": 0, "minAimVectorMagnitude": {},
             "aimSpeed": 0, "maxAimAngle": 60, "maxAimDistance": {}, "minHeight": -20, "aimingLineDistance": 0,
             "aimingLineHitMask": "Everything", "shootTimeScale": {}, "shurikenLifetime": {}}})",
-                                                               MoveSpeed, MinAim, MaxAimDistance, ShootTimeScale,
-                                                               Lifetime));
+                                 MoveSpeed, MinAim, MaxAimDistance, ShootTimeScale, Lifetime));
         GivePoolToCoreScene();
         GameTest::SetUp();
         ASSERT_TRUE(RunUntilBooted());
@@ -147,10 +147,7 @@ TEST_F(SlingTest, ARelease_ThrowsOppositeToThePullAtASpeedThatGrowsWithItsLength
         {"a full pull straight down throws straight up at full speed", {0, -MaxAimDistance, 0}, true, {0, MoveSpeed}},
         {"a pull beyond the longest is held to it", {0, -3 * MaxAimDistance, 0}, true, {0, MoveSpeed}},
         {"half a pull throws at half speed", {0, -MaxAimDistance / 2, 0}, true, {0, MoveSpeed / 2}},
-        {"a pull down and to the right throws up and to the left",
-         {1, -1, 0},
-         true,
-         {-MoveSpeed / 2, MoveSpeed / 2}},
+        {"a pull down and to the right throws up and to the left", {1, -1, 0}, true, {-MoveSpeed / 2, MoveSpeed / 2}},
         {"a pull shorter than the shortest throws nothing", {0, -MinAim / 2, 0}, false, {}},
     };
     for (const Row& row : rows) {

@@ -65,7 +65,8 @@ void DestroyShurikenSystem::Execute(InputEntity /*contact*/, GameEntity shuriken
 }
 
 DestroyShurikenByHeightSystem::DestroyShurikenByHeightSystem(Contexts& contexts)
-    : _flying(contexts.game().GetGroup(GameMatcher::AllOf({GameMatcher::Shuriken()}).NoneOf({GameMatcher::Grabbed()}))) {}
+    : _flying(
+          contexts.game().GetGroup(GameMatcher::AllOf({GameMatcher::Shuriken()}).NoneOf({GameMatcher::Grabbed()}))) {}
 
 void DestroyShurikenByHeightSystem::Execute() {
     for (const GameEntity& shuriken : _flying.GetEntities(_buffer)) {

@@ -77,8 +77,7 @@ private:
 };
 
 /// Ends the sling phase once every shuriken has stopped and every hit bubble has come to rest.
-class FinishShurikenPhaseSystem final : public Engine::Entities::IReactiveSystem,
-                                        public Engine::Injectable {
+class FinishShurikenPhaseSystem final : public Engine::Entities::IReactiveSystem, public Engine::Injectable {
 public:
     explicit FinishShurikenPhaseSystem(Contexts& contexts);
 

@@ -25,8 +25,7 @@ private:
 };
 
 /// Throws the held shuriken, opposite to the pull, when the finger lets go.
-class ShootSlingShurikenSystem final : public Engine::Entities::ReactiveSystem<InputEntity>,
-                                       public Engine::Injectable {
+class ShootSlingShurikenSystem final : public Engine::Entities::ReactiveSystem<InputEntity>, public Engine::Injectable {
 public:
     explicit ShootSlingShurikenSystem(Contexts& contexts);
 
