@@ -2,6 +2,7 @@
 
 #include "Engine/Reflection/TypeRegistry.h"
 #include "_Game/Sources/Core/BootInstaller.h"
+#include "_Game/Sources/Core/BootLoadingScreenView.h"
 #include "_Game/Sources/Core/BootStrapper.h"
 #include "_Game/Sources/Core/CoreInstaller.h"
 #include "_Game/Sources/Core/GameController.h"
@@ -12,6 +13,9 @@
 #include "_Game/Sources/Features/Audio/Views/AudioControlViews.h"
 #include "_Game/Sources/Features/Audio/Views/AudioFadeBehaviours.h"
 #include "_Game/Sources/Features/Audio/Views/MusicController.h"
+#include "_Game/Sources/Features/GameState/Views/EnableOnGameState.h"
+#include "_Game/Sources/Features/GameState/Views/GameStateButtons.h"
+#include "_Game/Sources/Features/GameState/Views/GameStateWindows.h"
 #include "_Game/Sources/Features/Haptic/Config/HapticFeedbackConfig.h"
 #include "_Game/Sources/Features/Haptic/Views/ToggleHapticButton.h"
 #include "_Game/Sources/Features/Input/Config/InputConfig.h"
@@ -27,14 +31,18 @@
 #include "_Game/Sources/Features/Signals/Views/SignalViews.h"
 #include "_Game/Sources/Tools/ConsoleCommands.h"
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
+#include "_KelmaroCommon/Scripts/Windows/WindowTypes.h"
 
 namespace Kelmaro {
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     Common::RegisterCommonTypes(types);
-    types.Add<BootInstaller, BootStrapper, CoreInstaller, GameController>();
+    Common::RegisterWindowTypes(types);
+    types.Add<BootInstaller, BootStrapper, BootLoadingScreenView, CoreInstaller, GameController>();
     types.Add<ConsoleCommands, InputConfig, HapticFeedbackConfig>();
     types.Add<ShurikenConfig>();
+    types.Add<GameStateWindow, GameSubStateWindow, GameResultWindow, EnableOnGameState>();
+    types.Add<GameStateButton, GameResultButton>();
     types.Add<PauseInstaller, PauseBlende>();
     types.Add<CollisionEventsDetector, InterpolateRigidBody>();
     types.Add<GameObjectEntity, GameObjectEntityExtender>();
