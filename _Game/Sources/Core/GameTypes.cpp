@@ -29,7 +29,9 @@
 #include "_Game/Sources/Features/Shuriken/Config/ShurikenConfig.h"
 #include "_Game/Sources/Features/Signals/Config/Signal.h"
 #include "_Game/Sources/Features/Signals/Views/SignalViews.h"
+#include "_Game/Sources/Features/StatusEffects/Config/StatusEffectConfig.h"
 #include "_Game/Sources/Tools/ConsoleCommands.h"
+#include "_KelmaroCommon/Scripts/Analytics/AnalyticsService.h"
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
 #include "_KelmaroCommon/Scripts/Windows/WindowTypes.h"
 
@@ -50,10 +52,12 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<MusicController, AudioFadeInBehaviour, AudioFadeOutOnGameStateBehaviour>();
     types.Add<ButtonSoundBehaviour, SFXOptionsToggle, VolumeSlider>();
     types.Add<PauseButton, ToggleHapticButton>();
+    types.Add<Common::AnalyticsApplicationEvents>();
     types.Add<Signal, ParamSignal>();
     types.Add<SignalButton, SignalEvent, SignalWindow, ActivateOnSignal, InvokeOnSignal, MoveInOutAnimation>();
     types.Add<DirectionInputDetector, DragInputDetector, JoystickInputDetector, SwipeDetector,
               SwipeDetectorContinuous>();
+    types.Add<StatusEffectConfig>();
 }
 
 } // namespace Kelmaro

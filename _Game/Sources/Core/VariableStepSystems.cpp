@@ -1,7 +1,10 @@
 #include "_Game/Sources/Core/VariableStepSystems.h"
 
+#include "_Game/Sources/Features/Analytics/AnalyticsSystem.h"
+#include "_Game/Sources/Features/CombatClock/CombatClockSystem.h"
 #include "_Game/Sources/Features/Debug/DebugSystem.h"
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
+#include "_Game/Sources/Features/Health/HealthSystem.h"
 #include "_Game/Sources/Features/Input/InputSystems.h"
 #include "_Game/Sources/Features/Shuriken/ShurikenSystems.h"
 #include "_Game/Sources/Generated/Events/GameEventSystems.h"
@@ -14,9 +17,12 @@ namespace Kelmaro {
 VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<InputSystems>(contexts);
     Add<ShurikenVariableStepSystem>(contexts);
+    Add<HealthSystem>(contexts);
+    Add<CombatClockSystem>(contexts);
     Add<DebugSystem>(contexts);
     Add<GameEventSystems>(contexts);
     Add<MetaEventSystems>(contexts);
+    Add<AnalyticsSystem>(contexts);
     Add<HapticFeedbackVariableStepSystem>(contexts);
     Add<GameCleanupSystems>(contexts);
     Add<MetaCleanupSystems>(contexts);
