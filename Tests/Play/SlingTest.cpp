@@ -88,6 +88,7 @@ protected:
                               gravityScale, extra));
         RunFrames(1);
         contexts().meta().ReplaceGameState(GameState::Gameplay, GameState::MainMenu);
+        RunFrames(1);
         game().ReplaceShurikenCount(1, 0, 0);
         Arm();
     }
@@ -104,10 +105,10 @@ protected:
         RunFrames(1);
     }
 
-    /// What the clock does with the request of a throw.
+    /// The clock has taken the throw's request and moved on to the flight.
     void TakeFlight() {
-        game().ReplaceCombatClock(CombatClockState::ShurikenFly, CombatClockState::ShurikenSpin);
         RunFrames(1);
+        ASSERT_EQ(game().combatClock().current, CombatClockState::ShurikenFly);
     }
 
     Engine::Vector2 ScreenAt(Engine::Vector3 world) {

@@ -5,11 +5,8 @@
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Physics/PhysicsSystem.h"
 #include "_Game/Sources/Features/Save/SaveSystem.h"
-<<<<<<< HEAD
 #include "_Game/Sources/Features/Shuriken/ShurikenSystems.h"
-=======
 #include "_Game/Sources/Features/StatusEffects/StatusEffectsSystems.h"
->>>>>>> main
 #include "_Game/Sources/Features/Timer/Systems/TimerSystem.h"
 #include "_Game/Sources/Generated/Input/InputCleanupSystems.h"
 
@@ -19,11 +16,8 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<GameStateSystem>(contexts);
     Add<TimerSystem>(contexts);
     Add<PhysicsSystem>(contexts);
-<<<<<<< HEAD
-    Add<ShurikenFixedStepSystem>(contexts);
-=======
     Add<StatusEffectsSystems>(contexts);
->>>>>>> main
+    Add<ShurikenFixedStepSystem>(contexts);
     Add<SaveSystem>(contexts);
     Add<HapticFeedbackFixedStepSystem>(contexts);
     Add<AudioSystem>(contexts);

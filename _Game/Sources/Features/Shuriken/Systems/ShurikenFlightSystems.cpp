@@ -153,8 +153,7 @@ bool FinishShurikenPhaseSystem::TryFinish() {
     if (game.hasShurikenCount()) {
         game.shurikenCount().OneTimeCount = 0;
     }
-    // The clock's own feature picks the next state from this one-frame request.
-    game.isProgressCombatClockRequest(true);
+    game.combatClock().ProgressClock(_contexts);
     return false;
 }
 

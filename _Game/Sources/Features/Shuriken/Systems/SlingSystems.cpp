@@ -44,9 +44,8 @@ Engine::Vector3 AnchorPosition(GameEntity anchor) {
     return anchor.transform().instance->position();
 }
 
-// The clock's own feature picks the next state from this one-frame request.
 void ProgressClock(Contexts& contexts) {
-    contexts.game().isProgressCombatClockRequest(true);
+    contexts.game().combatClock().ProgressClock(contexts);
 }
 
 } // namespace
