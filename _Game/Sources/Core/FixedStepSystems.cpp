@@ -5,6 +5,7 @@
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Physics/PhysicsSystem.h"
 #include "_Game/Sources/Features/Save/SaveSystem.h"
+#include "_Game/Sources/Features/Shuriken/ShurikenSystems.h"
 #include "_Game/Sources/Features/StatusEffects/StatusEffectsSystems.h"
 #include "_Game/Sources/Features/Timer/Systems/TimerSystem.h"
 #include "_Game/Sources/Generated/Input/InputCleanupSystems.h"
@@ -16,6 +17,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<TimerSystem>(contexts);
     Add<PhysicsSystem>(contexts);
     Add<StatusEffectsSystems>(contexts);
+    Add<ShurikenFixedStepSystem>(contexts);
     Add<SaveSystem>(contexts);
     Add<HapticFeedbackFixedStepSystem>(contexts);
     Add<AudioSystem>(contexts);

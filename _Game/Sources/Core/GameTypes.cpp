@@ -26,6 +26,7 @@
 #include "_Game/Sources/Features/Physics/Views/CollisionEventsDetector.h"
 #include "_Game/Sources/Features/Physics/Views/InterpolateRigidBody.h"
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
+#include "_Game/Sources/Features/Shuriken/Config/ShurikenConfig.h"
 #include "_Game/Sources/Features/Signals/Config/Signal.h"
 #include "_Game/Sources/Features/Signals/Views/SignalViews.h"
 #include "_Game/Sources/Features/StatusEffects/Config/StatusEffectConfig.h"
@@ -41,6 +42,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Common::RegisterWindowTypes(types);
     types.Add<BootInstaller, BootStrapper, BootLoadingScreenView, CoreInstaller, GameController>();
     types.Add<ConsoleCommands, InputConfig, HapticFeedbackConfig>();
+    types.Add<ShurikenConfig>();
     types.Add<GameStateWindow, GameSubStateWindow, GameResultWindow, EnableOnGameState>();
     types.Add<GameStateButton, GameResultButton>();
     types.Add<PauseInstaller, PauseBlende>();

@@ -6,6 +6,7 @@
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Health/HealthSystem.h"
 #include "_Game/Sources/Features/Input/InputSystems.h"
+#include "_Game/Sources/Features/Shuriken/ShurikenSystems.h"
 #include "_Game/Sources/Generated/Events/GameEventSystems.h"
 #include "_Game/Sources/Generated/Events/MetaEventSystems.h"
 #include "_Game/Sources/Generated/Game/GameCleanupSystems.h"
@@ -15,6 +16,7 @@ namespace Kelmaro {
 
 VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<InputSystems>(contexts);
+    Add<ShurikenVariableStepSystem>(contexts);
     Add<HealthSystem>(contexts);
     Add<CombatClockSystem>(contexts);
     Add<DebugSystem>(contexts);

@@ -27,6 +27,11 @@ struct ShurikenCountComponent final : Engine::Entities::IComponent {
     int PermanentCount = 0;
     int OneTimeCount = 0;
     int UsedCount = 0;
+
+    bool HasUsedAllAmmo() const { return UsedCount >= PermanentCount + OneTimeCount; }
+    /// Negative when more were used than granted.
+    int GetNotUsedAmmoCount() const { return PermanentCount + OneTimeCount - UsedCount; }
+    int GetTotalAmmoCount() const { return PermanentCount + OneTimeCount; }
 };
 
 /// The sling's anchor.

@@ -1,0 +1,262 @@
+#include "Tests/Play/GameTest.h"
+
+#include "Engine/Core/Time.h"
+#include "Engine/Physics/Collider2D.h"
+#include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Scene/Transform.h"
+#include "_Game/Sources/Features/Bubbles/Components/BubbleComponents.h"
+#include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
+#include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
+#include "_Game/Sources/Features/Physics/Components/PhysicsComponents.h"
+#include "_Game/Sources/Features/Shuriken/Components/ShurikenComponents.h"
+#include "_Game/Sources/Features/Shuriken/Systems/ShurikenFlightSystems.h"
+#include "_Game/Sources/Generated/Contexts.h"
+#include "_Game/Sources/Generated/ContextsExtensions.h"
+#include "_Game/Sources/Generated/Game/GameContext.h"
+#include "_Game/Sources/Generated/Game/GameMatcher.h"
+#include "_Game/Sources/Generated/Input/InputContext.h"
+#include "_Game/Sources/Generated/Meta/MetaContext.h"
+
+#include <fmt/format.h>
+#include <fstream>
+
+using Kelmaro::CombatClockState;
+using Kelmaro::GameState;
+
+namespace {
+
+// The figures that the expectations below are worked from.
+constexpr float MoveSpeed = 10.0f;
+constexpr float MaxAimDistance = 2.0f;
+constexpr float MinAim = 0.5f;
+constexpr float Lifetime = 3.0f;
+constexpr float ShootTimeScale = 0.5f;
+
+/// The booted game on a board of the test's own: a camera, the sling's anchor at the origin and a shuriken in it.
+class SlingTest : public GameTest {
+protected:
+    void SetUp() override {
+        UseCopyOfShippedContent();
+        WriteContent("Config/ShurikenConfig.json",
+                     fmt::format(R"({{"type": "ShurikenConfig",
+            "template": "Templates/Shuriken.json", "moveSpeed": {}, "rotationSpeed": 0, "minAimVectorMagnitude": {},
+            "aimSpeed": 0, "maxAimAngle": 60, "maxAimDistance": {}, "minHeight": -20, "aimingLineDistance": 0,
+            "aimingLineHitMask": "Everything", "shootTimeScale": {}, "shurikenLifetime": {}}})",
+                                 MoveSpeed, MinAim, MaxAimDistance, ShootTimeScale, Lifetime));
+        GivePoolToCoreScene();
+        GameTest::SetUp();
+        ASSERT_TRUE(RunUntilBooted());
+        Engine::Entities::Group<GameEntity>& requests = game().GetGroup(GameMatcher::ProgressCombatClockRequest());
+        requests.onEntityAdded.Add(&_watch, [this](auto&, GameEntity, int, auto*) { ++clockProgressions; });
+    }
+
+    void TearDown() override {
+        Engine::Time::timeScale(1);
+        GameTest::TearDown();
+    }
+
+    void WriteContent(const std::string& path, const std::string& text) {
+        std::ofstream(content.path() / path) << text;
+    }
+
+    // Shurikens go back to the default pool at the end of the phase.
+    void GivePoolToCoreScene() {
+        const std::filesystem::path core = content.path() / "Scenes/Core.json";
+        std::ifstream in(core);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::string installers = R"("installers": [)";
+        text.insert(text.find(installers) + installers.size(), R"("#Object Pools:ObjectPoolInstaller", )");
+        const std::string objects = R"("objects": [)";
+        text.insert(text.find(objects) + objects.size(),
+                    R"({"name": "Object Pools", "components": {"ObjectPoolInstaller": {"objectPoolRoot": "."}}},)");
+        WriteContent("Scenes/Core.json", text);
+    }
+
+    /// The board with these further objects; the shuriken falls with the given gravity scale.
+    void LoadBoard(std::string_view extra = "", float gravityScale = 1) {
+        LoadScene(fmt::format(R"([
+            {{"name": "Container", "components": {{"SceneContainer": {{"parentScene": "Core"}}}}}},
+            {{"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
+              "components": {{"Camera": {{"orthographicSize": 10}}}}}},
+            {{"name": "Anchor", "components": {{"GameObjectEntity": {{"componentProcessors": [
+                {{"componentProcessor": "AddShurikenSpawnPointComponent"}}]}}}}}},
+            {{"name": "Shuriken", "template": "Templates/Shuriken.json",
+              "components": {{"Rigidbody2D": {{"gravityScale": {}}}}}}}
+            {}])",
+                              gravityScale, extra));
+        RunFrames(1);
+        contexts().meta().ReplaceGameState(GameState::Gameplay, GameState::MainMenu);
+        RunFrames(1);
+        game().ReplaceShurikenCount(1, 0, 0);
+        Arm();
+    }
+
+    /// What the spawn does: the shuriken held at the anchor, still, and the clock waiting for a throw.
+    void Arm() {
+        const GameEntity shuriken = Shuriken();
+        shuriken.transform().instance->position({0, 0, 0});
+        shuriken.isGrabbed(true);
+        shuriken.ReplaceBounceCount(0);
+        shuriken.rigidbody2D().value->isKinematic(true);
+        shuriken.rigidbody2D().value->velocity({});
+        game().ReplaceCombatClock(CombatClockState::ShurikenSpin, CombatClockState::PlayerRun);
+        RunFrames(1);
+    }
+
+    /// The clock has taken the throw's request and moved on to the flight.
+    void TakeFlight() {
+        RunFrames(1);
+        ASSERT_EQ(game().combatClock().current, CombatClockState::ShurikenFly);
+    }
+
+    Engine::Vector2 ScreenAt(Engine::Vector3 world) {
+        const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
+        return {screen.x, screen.y};
+    }
+
+    /// Presses at the anchor, drags to the point and lets go there.
+    void Pull(Engine::Vector3 to) {
+        host->PointerDown(ScreenAt({0, -0.1f, 0}));
+        RunFrames(1);
+        host->PointerMove(ScreenAt(to));
+        RunFrames(1);
+        host->PointerUp(ScreenAt(to));
+        RunFrames(1);
+    }
+
+    static Contexts& contexts() { return Contexts::sharedInstance(); }
+    static GameContext& game() { return contexts().game(); }
+    static GameEntity Shuriken() { return GetEntityWithGameObject(game(), Find("Shuriken")); }
+
+    int clockProgressions = 0;
+
+private:
+    Engine::Lifetime _watch;
+};
+
+TEST_F(SlingTest, ARelease_ThrowsOppositeToThePullAtASpeedThatGrowsWithItsLength) {
+    LoadBoard("", 0);
+    struct Row {
+        const char* what;
+        Engine::Vector3 to;
+        bool throws;
+        Engine::Vector2 velocity;
+    };
+    const Row rows[] = {
+        {"a full pull straight down throws straight up at full speed", {0, -MaxAimDistance, 0}, true, {0, MoveSpeed}},
+        {"a pull beyond the longest is held to it", {0, -3 * MaxAimDistance, 0}, true, {0, MoveSpeed}},
+        {"half a pull throws at half speed", {0, -MaxAimDistance / 2, 0}, true, {0, MoveSpeed / 2}},
+        {"a pull down and to the right throws up and to the left", {1, -1, 0}, true, {-MoveSpeed / 2, MoveSpeed / 2}},
+        {"a pull shorter than the shortest throws nothing", {0, -MinAim / 2, 0}, false, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Arm();
+        const int progressions = clockProgressions;
+        Pull(row.to);
+        const GameEntity shuriken = Shuriken();
+        EXPECT_FALSE(contexts().input().hasSlingVector()) << "a release always ends the pull";
+        EXPECT_EQ(clockProgressions - progressions, row.throws ? 1 : 0);
+        EXPECT_EQ(game().shurikenCount().UsedCount, row.throws ? 1 : 0) << "only a throw uses a shuriken";
+        EXPECT_EQ(shuriken.isGrabbed(), !row.throws);
+        EXPECT_EQ(shuriken.rigidbody2D().value->isKinematic(), !row.throws);
+        if (row.throws) {
+            EXPECT_NEAR(shuriken.velocity().value.x, row.velocity.x, 1e-3f);
+            EXPECT_NEAR(shuriken.velocity().value.y, row.velocity.y, 1e-3f);
+            EXPECT_NEAR(shuriken.rigidbody2D().value->velocity().y, row.velocity.y, 1e-3f) << "no gravity here";
+            EXPECT_TRUE(shuriken.hasSpawnTimestamp());
+        } else {
+            EXPECT_NEAR(shuriken.transform().instance->position().y, -MinAim / 2, 1e-3f)
+                << "the shuriken stays where it was pulled";
+        }
+        if (shuriken.hasSpawnTimestamp()) {
+            shuriken.RemoveSpawnTimestamp();
+        }
+        game().shurikenCount().UsedCount = 0;
+    }
+}
+
+TEST_F(SlingTest, AFingerAboveTheAnchorDropsThePullAndThrowsNothing) {
+    LoadBoard();
+    host->PointerDown(ScreenAt({0, -1, 0}));
+    RunFrames(1);
+    ASSERT_TRUE(contexts().input().hasSlingVector());
+    host->PointerMove(ScreenAt({0, 1, 0}));
+    RunFrames(1);
+    EXPECT_FALSE(contexts().input().hasSlingVector());
+    EXPECT_NEAR(Shuriken().transform().instance->position().y, -1, 1e-3f) << "it stays at its last pulled place";
+    host->PointerUp(ScreenAt({0, 1, 0}));
+    RunFrames(1);
+    EXPECT_TRUE(Shuriken().isGrabbed());
+    EXPECT_EQ(clockProgressions, 0);
+}
+
+TEST_F(SlingTest, AThrownShurikenBouncesOffAWallStopsAtTheCollectorAndThePhaseEnds) {
+    LoadBoard(R"(,
+        {"name": "Wall", "position": [0, 2.5], "components": {"BoxCollider2D": {"size": [10, 1]},
+            "GameObjectEntity": {"componentProcessors": [{"componentProcessor": "AddObstacleComponent"}]}}},
+        {"name": "Collector", "position": [0, -8], "components": {"BoxCollider2D": {"size": [10, 1], "isTrigger": true},
+            "GameObjectEntity": {"componentProcessors": [{"componentProcessor": "AddBubblePointsCollectorComponent"}]}}})");
+    game().shurikenCount().OneTimeCount = 1;
+    game().shurikenCount().UsedCount = 1;
+    Pull({0, -MaxAimDistance, 0});
+    ASSERT_EQ(clockProgressions, 1);
+    TakeFlight();
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), ShootTimeScale) << "the flight runs slowed";
+    EXPECT_EQ(clockProgressions, 1) << "the ammunition is spent, so the sling is not armed again";
+
+    const GameEntity shuriken = Shuriken();
+    ASSERT_TRUE(RunUntil([&] { return shuriken.hasBounceCount() && shuriken.bounceCount().value == 1; }, 5));
+    EXPECT_FALSE(shuriken.isDestroyed());
+    RunFrames(1);
+    EXPECT_LT(shuriken.rigidbody2D().value->velocity().y, 0) << "the wall sent it back down";
+
+    ASSERT_TRUE(RunUntil([&] { return !shuriken.isEnabled() || shuriken.isDestroyed(); }, 10));
+    RunFrames(2);
+    EXPECT_EQ(clockProgressions, 2) << "the phase ends once its last shuriken has stopped";
+    EXPECT_EQ(game().shurikenCount().OneTimeCount, 0);
+    EXPECT_FALSE(shuriken.isEnabled()) << "the pool took the shuriken back";
+}
+
+TEST_F(SlingTest, AShurikenStopsAfterItsLifetimeOfSlowedTime) {
+    LoadBoard("", 0);
+    Pull({0, -MaxAimDistance, 0});
+    TakeFlight();
+    // Armed again, so that the phase, and with it the shuriken, outlasts the stop.
+    game().ReplaceCombatClock(CombatClockState::ShurikenSpin, CombatClockState::ShurikenFly);
+    RunFrames(1);
+    ASSERT_FLOAT_EQ(Engine::Time::timeScale(), ShootTimeScale);
+    const GameEntity shuriken = Shuriken();
+    // 3 s of game time at half speed are 6 s of real time.
+    RunFor(Lifetime / ShootTimeScale - 0.3);
+    EXPECT_FALSE(shuriken.isDestroyed());
+    RunFor(0.5);
+    ASSERT_TRUE(shuriken.isDestroyed());
+    EXPECT_TRUE(shuriken.rigidbody2D().value->isKinematic());
+    EXPECT_FALSE(shuriken.collider2D().value->enabled());
+}
+
+TEST_F(SlingTest, ThePhaseWaitsForAHitBubbleToComeToRestEvenShortOfTheCollector) {
+    LoadBoard(R"(,
+        {"name": "Floor", "position": [5, -3], "components": {"BoxCollider2D": {"size": [4, 1]}}},
+        {"name": "Bubble", "position": [5, 3], "components": {"Rigidbody2D": {"gravityScale": 1},
+            "CircleCollider2D": {"radius": 0.3},
+            "GameObjectEntity": {"componentProcessors": [{"componentProcessor": "AddRigidbody2DComponent"}]}}})");
+    const GameEntity bubble = GetEntityWithGameObject(game(), Find("Bubble"));
+    bubble.AddBubble(nullptr);
+    bubble.isHit(true);
+    Pull({0, -MaxAimDistance, 0});
+    TakeFlight();
+    const GameEntity shuriken = Shuriken();
+    Kelmaro::StopShuriken(shuriken);
+    RunFrames(2);
+    EXPECT_EQ(clockProgressions, 1) << "the bubble still falls";
+    ASSERT_TRUE(RunUntil([&] { return glm::length(bubble.rigidbody2D().value->velocity()) < 0.01f; }, 5));
+    RunFrames(2);
+    EXPECT_EQ(clockProgressions, 2) << "it came to rest on the board, which ends the phase as well";
+    EXPECT_NEAR(Find("Bubble")->transform()->position().y, -2.2f, 0.05f) << "on the floor, not in the collector";
+}
+
+} // namespace
