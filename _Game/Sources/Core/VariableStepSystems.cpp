@@ -3,6 +3,8 @@
 #include "_Game/Sources/Features/Debug/DebugSystem.h"
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Input/InputSystems.h"
+#include "_Game/Sources/Features/Perks/PerksSystem.h"
+#include "_Game/Sources/Features/Progression/CharacterProgressionSystem.h"
 #include "_Game/Sources/Generated/Events/GameEventSystems.h"
 #include "_Game/Sources/Generated/Events/MetaEventSystems.h"
 #include "_Game/Sources/Generated/Game/GameCleanupSystems.h"
@@ -12,6 +14,8 @@ namespace Kelmaro {
 
 VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<InputSystems>(contexts);
+    Add<CharacterProgressionSystem>(contexts);
+    Add<PerksSystem>(contexts);
     Add<DebugSystem>(contexts);
     Add<GameEventSystems>(contexts);
     Add<MetaEventSystems>(contexts);
