@@ -42,9 +42,9 @@ protected:
     }
 
     void SetUp() override {
-        for (const auto& [file, kind] : {std::pair{"Health", "HealthBoost"}, std::pair{"Attack", "AttackBoost"},
-                                         std::pair{"Gold", "GoldBoost"}, std::pair{"Enemy", "EnemyHealthDecrease"},
-                                         std::pair{"Reroll", "FreeReroll"}}) {
+        for (const auto& [file, kind] :
+             {std::pair{"Health", "HealthBoost"}, std::pair{"Attack", "AttackBoost"}, std::pair{"Gold", "GoldBoost"},
+              std::pair{"Enemy", "EnemyHealthDecrease"}, std::pair{"Reroll", "FreeReroll"}}) {
             content.Write(fmt::format("Config/{}.json", file),
                           fmt::format(R"({{"type": "PerkTypeConfig", "boostType": "{}"}})", kind));
         }
@@ -194,8 +194,7 @@ TEST_F(ProgressionTest, APerksLevelCountsOnlyItsKind) {
     EXPECT_EQ(perks->GetLevelOfUpgrade(*Entry(0).perk1), 0);
     EXPECT_EQ(perks->GetLevelOfUpgrade(*Entry(1).perk1), 1);
     EXPECT_EQ(perks->GetLevelOfUpgrade(*Entry(1).perk2), 0);
-    const Engine::Ref<UpgradeLevel> stranger =
-        Engine::Resources::Load<UpgradeLevel>("Config/Stranger.json");
+    const Engine::Ref<UpgradeLevel> stranger = Engine::Resources::Load<UpgradeLevel>("Config/Stranger.json");
     EXPECT_EQ(perks->GetLevelOfUpgrade(*stranger), 2) << "a record not in the list counts every health perk";
     EXPECT_FLOAT_EQ(perks->GetUpgradeValueFromTree(*Entry(0).perk2), 25);
     EXPECT_FLOAT_EQ(perks->GetUpgradeValueFromTree(*stranger), 0);
@@ -267,9 +266,9 @@ TEST_F(ProgressionTest, ContentThatBreaksTheRulesIsRefusedWithItsPlace) {
     content.Write("Config/NegativeCap.json", R"({"type": "CharacterProgressionConfig", "maxStatsLevel": -1,
         "statsOnCharacterLevel": [{"perk1": {"type": "UpgradeLevel", "typeConfig": "Config/Gold.json"},
                                    "perk2": {"type": "UpgradeLevel", "typeConfig": "Config/Gold.json"}}]})");
-    for (const auto& [file, field] : {std::pair{"Config/NoLevels.json", "statsOnCharacterLevel"},
-                                      std::pair{"Config/NoKind.json", "typeConfig"},
-                                      std::pair{"Config/NegativeCap.json", "maxStatsLevel"}}) {
+    for (const auto& [file, field] :
+         {std::pair{"Config/NoLevels.json", "statsOnCharacterLevel"}, std::pair{"Config/NoKind.json", "typeConfig"},
+          std::pair{"Config/NegativeCap.json", "maxStatsLevel"}}) {
         try {
             Engine::Resources::Load<CharacterProgressionConfig>(file);
             ADD_FAILURE() << file << " was accepted";
