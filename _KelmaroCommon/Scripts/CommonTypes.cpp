@@ -5,6 +5,7 @@
 #include "_KelmaroCommon/Scripts/Extensions/ExtensionTypes.h"
 #include "_KelmaroCommon/Scripts/Managers/ManagerTypes.h"
 #include "_KelmaroCommon/Scripts/Pools/PoolTypes.h"
+#include "_KelmaroCommon/Scripts/Windows/WindowTypes.h"
 
 namespace Kelmaro::Common {
 
@@ -14,6 +15,7 @@ void RegisterCommonTypes(Engine::TypeRegistry& types) {
     RegisterExtensionTypes(types);
     RegisterManagerTypes(types);
     RegisterPoolTypes(types);
+    RegisterWindowTypes(types);
 }
 
 } // namespace Kelmaro::Common

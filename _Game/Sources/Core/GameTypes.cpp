@@ -2,6 +2,7 @@
 
 #include "Engine/Reflection/TypeRegistry.h"
 #include "_Game/Sources/Core/BootInstaller.h"
+#include "_Game/Sources/Core/BootLoadingScreenView.h"
 #include "_Game/Sources/Core/BootStrapper.h"
 #include "_Game/Sources/Core/CoreInstaller.h"
 #include "_Game/Sources/Core/GameController.h"
@@ -9,33 +10,52 @@
 #include "_Game/Sources/Features/Audio/Config/AudioConfig.h"
 #include "_Game/Sources/Features/Audio/Services/AudioPoolService.h"
 #include "_Game/Sources/Features/Audio/Services/PoolableSound.h"
+#include "_Game/Sources/Features/Audio/Views/AudioControlViews.h"
 #include "_Game/Sources/Features/Audio/Views/AudioFadeBehaviours.h"
 #include "_Game/Sources/Features/Audio/Views/MusicController.h"
+#include "_Game/Sources/Features/GameState/Views/EnableOnGameState.h"
+#include "_Game/Sources/Features/GameState/Views/GameStateButtons.h"
+#include "_Game/Sources/Features/GameState/Views/GameStateWindows.h"
 #include "_Game/Sources/Features/Haptic/Config/HapticFeedbackConfig.h"
+#include "_Game/Sources/Features/Haptic/Views/ToggleHapticButton.h"
 #include "_Game/Sources/Features/Input/Config/InputConfig.h"
+#include "_Game/Sources/Features/Input/Views/InputDetectors.h"
 #include "_Game/Sources/Features/Pause/Services/PauseService.h"
 #include "_Game/Sources/Features/Pause/Views/PauseBlende.h"
+#include "_Game/Sources/Features/Pause/Views/PauseButton.h"
 #include "_Game/Sources/Features/Perks/Config/PerkConfigs.h"
 #include "_Game/Sources/Features/Physics/Views/CollisionEventsDetector.h"
 #include "_Game/Sources/Features/Physics/Views/InterpolateRigidBody.h"
 #include "_Game/Sources/Features/Progression/Config/CharacterProgressionConfig.h"
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
+#include "_Game/Sources/Features/Signals/Config/Signal.h"
+#include "_Game/Sources/Features/Signals/Views/SignalViews.h"
 #include "_Game/Sources/Features/Upgrades/Config/SimpleUpgradesConfig.h"
 #include "_Game/Sources/Tools/ConsoleCommands.h"
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
+#include "_KelmaroCommon/Scripts/Windows/WindowTypes.h"
 
 namespace Kelmaro {
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     Common::RegisterCommonTypes(types);
-    types.Add<BootInstaller, BootStrapper, CoreInstaller, GameController>();
+    Common::RegisterWindowTypes(types);
+    types.Add<BootInstaller, BootStrapper, BootLoadingScreenView, CoreInstaller, GameController>();
     types.Add<ConsoleCommands, InputConfig, HapticFeedbackConfig>();
+    types.Add<GameStateWindow, GameSubStateWindow, GameResultWindow, EnableOnGameState>();
+    types.Add<GameStateButton, GameResultButton>();
     types.Add<PauseInstaller, PauseBlende>();
     types.Add<CollisionEventsDetector, InterpolateRigidBody>();
     types.Add<GameObjectEntity, GameObjectEntityExtender>();
     types.Add<AudioConfig, AudioInstaller, AudioPoolService, PoolableSound>();
     types.Add<MusicController, AudioFadeInBehaviour, AudioFadeOutOnGameStateBehaviour>();
     types.Add<CharacterProgressionConfig, PerkTypeConfig, UpgradeLevel, UpgradeTreeConfig, SimpleUpgradesConfig>();
+    types.Add<ButtonSoundBehaviour, SFXOptionsToggle, VolumeSlider>();
+    types.Add<PauseButton, ToggleHapticButton>();
+    types.Add<Signal, ParamSignal>();
+    types.Add<SignalButton, SignalEvent, SignalWindow, ActivateOnSignal, InvokeOnSignal, MoveInOutAnimation>();
+    types.Add<DirectionInputDetector, DragInputDetector, JoystickInputDetector, SwipeDetector,
+              SwipeDetectorContinuous>();
 }
 
 } // namespace Kelmaro

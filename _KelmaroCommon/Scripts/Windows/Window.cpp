@@ -64,7 +64,10 @@ void Window::Close() {
 }
 
 void Window::SetActive(bool isActive) {
-    CanvasGroupExtensions::SetActive(canvasGroup(), isActive);
+    CanvasGroup& group = canvasGroup();
+    group.interactable = isActive;
+    group.blocksRaycasts = isActive;
+    group.alpha = isActive ? 1.0f : 0.0f;
     if (const Ref<GraphicRaycaster> raycaster = GetComponent<GraphicRaycaster>()) {
         raycaster->enabled(isActive);
     }

@@ -54,9 +54,13 @@ void SFXOptionsToggle::Init() {
         if (!_button) {
             throw Engine::Error("The sound toggle \"{}\" needs a Button on its object or below it.", name());
         }
-        _button->onClick.Add(this, &SFXOptionsToggle::OnButtonClicked);
     }
     Paint(_storageService->GetBool(musicPersistentName, true));
+}
+
+// Subscribed while enabled rather than once: a panel that is hidden and shown again keeps a working toggle.
+void SFXOptionsToggle::OnEnable() {
+    _button->onClick.Add(this, &SFXOptionsToggle::OnButtonClicked);
 }
 
 void SFXOptionsToggle::OnDisable() {
@@ -100,7 +104,9 @@ void VolumeSlider::Awake() {
 }
 
 void VolumeSlider::Start() {
-    _slider->value(_value);
+    // Quietly: the stored level needs no applying, and applying it would switch back on a group the toggle switched
+    // off.
+    _slider->SetValueWithoutNotify(_value);
 }
 
 void VolumeSlider::OnEnable() {

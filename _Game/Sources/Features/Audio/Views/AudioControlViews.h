@@ -53,6 +53,7 @@ public:
 
 private:
     void Init() override;
+    void OnEnable() override;
     void OnDisable() override;
     void Paint(bool isOn);
 
