@@ -49,6 +49,15 @@ public:
     }
 };
 
+nlohmann::json& BootObject(nlohmann::json& scene) {
+    for (nlohmann::json& object : scene["objects"]) {
+        if (object["components"].contains("BootStrapper")) {
+            return object;
+        }
+    }
+    throw Error("The boot scene has no BootStrapper.");
+}
+
 class BootTest : public GameTest {
 protected:
     void RegisterTypes(TypeRegistry& types) override {
@@ -102,6 +111,26 @@ TEST_F(BootTest, BootsIntoTheCoreSceneWithBothContainers) {
     Time::fixedDeltaTime(0.01f);
     RunFrames();
     EXPECT_FLOAT_EQ(timer.FixedStep, 0.02f) << "read once, when the timer was made";
+}
+
+TEST_F(BootTest, LoadsTheFurtherScenesInTheirOrderAfterTheCoreSceneAndKeepsTheCoreSceneActive) {
+    BootEditedContent([this](nlohmann::json& scene) {
+        for (const char* name : {"Shore", "Cliffs"}) {
+            edited.Write(fmt::format("Scenes/{}.json", name), R"({"objects": [{"name": "Marker"}]})");
+        }
+        BootObject(scene)["components"]["BootStrapper"]["additionalScenesToLoad"] = {"Shore", "Cliffs"};
+    });
+    std::vector<std::string> loadedAtBoot;
+    std::string activeAtBoot;
+    BootStrapper::BootDone().Add(&subscribers, [&] {
+        loadedAtBoot = LoadedSceneNames();
+        activeAtBoot = Scenes::active()->name();
+    });
+
+    ASSERT_TRUE(RunUntilBooted());
+    EXPECT_THAT(loadedAtBoot, testing::ElementsAre("Boot", "Core", "Shore", "Cliffs"));
+    EXPECT_EQ(activeAtBoot, "Core") << "made active once every scene is in";
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(BootTest, ObjectsSavedByBothContainersLoadInTheNextLaunch) {
@@ -218,15 +247,6 @@ TEST_P(FailedStartupTest, IsLoggedAndEndsTheProcessWithAFailure) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(GetParam().logged)));
     EXPECT_EQ(bootsDone, 0);
     EXPECT_TRUE(FindObjectOfType<BootStrapper>(Search::IncludeInactive)) << "the sequence ends where it failed";
-}
-
-nlohmann::json& BootObject(nlohmann::json& scene) {
-    for (nlohmann::json& object : scene["objects"]) {
-        if (object["components"].contains("BootStrapper")) {
-            return object;
-        }
-    }
-    throw Error("The boot scene has no BootStrapper.");
 }
 
 INSTANTIATE_TEST_SUITE_P(

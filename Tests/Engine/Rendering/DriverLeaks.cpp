@@ -40,11 +40,22 @@ void UseFewRenderingThreads() {
 // The graphics driver, its compiler and the desktop bus keep allocations until the process ends, which the leak checker
 // would otherwise blame on whichever test drew first.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:/dri/\n"
+    return "leak:_dl_map_object_deps\n"
+           "leak:add_to_global_resize\n"
+           "leak:libglib\n"
+           "leak:libSDL2\n"
+           "leak:/dri/\n"
            "leak:libgallium\n"
            "leak:libLLVM\n"
            "leak:libEGL_mesa\n"
            "leak:libglapi\n"
            "leak:libubsan\n"
            "leak:libdbus\n";
+}
+
+// Thread-local storage is left out of the search: a driver's dynamic thread-local block can be gone by the time the
+// checker walks it at exit, and walking it then crashes the checker. The loader's own blocks, kept only there, are the
+// price, and are suppressed above.
+extern "C" const char* __lsan_default_options() {
+    return "use_tls=0";
 }

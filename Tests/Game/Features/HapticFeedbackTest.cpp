@@ -56,6 +56,7 @@ TEST_F(HapticFeedbackTest, OnlyAnEnteringTouchOfACollectibleByADetectorPulses) {
     const GameEntity coin = contexts.game().CreateEntity();
     coin.isCollectible(true);
     const GameEntity wall = contexts.game().CreateEntity();
+    const GameEntity gone = contexts.game().CreateEntity();
 
     struct Case {
         GameEntity detector;
@@ -65,11 +66,15 @@ TEST_F(HapticFeedbackTest, OnlyAnEnteringTouchOfACollectibleByADetectorPulses) {
     for (const Case& contact :
          {Case{detector, coin, CollisionEventType::Enter}, Case{detector, coin, CollisionEventType::Enter},
           Case{detector, coin, CollisionEventType::Stay}, Case{detector, coin, CollisionEventType::Exit},
-          Case{detector, wall, CollisionEventType::Enter}, Case{GameEntity(), coin, CollisionEventType::Enter}}) {
+          Case{detector, wall, CollisionEventType::Enter}, Case{GameEntity(), coin, CollisionEventType::Enter},
+          Case{gone, coin, CollisionEventType::Enter}}) {
         contexts.input().CreateEntity().AddTrigger(contact.detector, contact.other, contact.type);
     }
+    gone.Destroy();
     system.Execute();
-    EXPECT_THAT(Pulses(), ElementsAre(HapticFeedbackType::LightImpact, HapticFeedbackType::LightImpact));
+    EXPECT_THAT(Pulses(), ElementsAre(HapticFeedbackType::LightImpact, HapticFeedbackType::LightImpact,
+                                      HapticFeedbackType::LightImpact))
+        << "a detector that ended after its touch still counts";
 }
 
 TEST_F(HapticFeedbackTest, ALevelsEndPulsesItsResult) {

@@ -6,6 +6,8 @@
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
 
+#include <stdexcept>
+
 #include <gmock/gmock.h>
 
 using Kelmaro::FrameTimer;
@@ -70,6 +72,22 @@ TEST_F(TimerTest, TimersDueTogetherFireInTheOrderTheyWereMadeAndNewOnesWaitForTh
     EXPECT_THAT(fired, testing::ElementsAre("a", "b", "c"));
     RunAt(2.0f);
     EXPECT_THAT(fired, testing::ElementsAre("a", "b", "c", "made while firing"));
+}
+
+TEST_F(TimerTest, ACallbackThatThrowsEndsItsTimerAndTheRestFireInTheNextRun) {
+    RunAt(0.0f);
+    service.SetTimer(0.1f, [&] {
+        fired.push_back("throws");
+        throw std::runtime_error("broken callback");
+    });
+    service.SetTimer(0.1f, [&] { fired.push_back("after"); });
+
+    EXPECT_THROW(RunAt(1.0f), std::runtime_error);
+    EXPECT_THAT(fired, testing::ElementsAre("throws"));
+    RunAt(2.0f);
+    RunAt(3.0f);
+    EXPECT_THAT(fired, testing::ElementsAre("throws", "after")) << "the failed timer does not fire again";
+    EXPECT_EQ(contexts.game().count(), 0);
 }
 
 TEST_F(TimerTest, EachModeReadsItsOwnClockAndADestroyedTimerNeverFires) {

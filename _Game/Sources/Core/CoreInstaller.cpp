@@ -4,6 +4,8 @@
 #include "_Game/Sources/Core/FixedStepSystems.h"
 #include "_Game/Sources/Core/GameController.h"
 #include "_Game/Sources/Core/VariableStepSystems.h"
+#include "_Game/Sources/Features/Ads/AdsInstaller.h"
+#include "_Game/Sources/Features/Analytics/AnalyticsSystem.h"
 #include "_Game/Sources/Features/GameState/GameStateInstaller.h"
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Perks/PerksSystem.h"
@@ -35,8 +37,10 @@ void CoreInstaller::InstallFeatures(Engine::Container& container) {
     container.Install<SaveInstaller>();
     container.Install<Common::ComponentCacheInstaller>();
     container.Install<GameStateInstaller>();
+    container.Install<AnalyticsInstaller>();
     container.Install<Common::StorageInstaller>();
     container.Install<ResourceInstaller>();
+    container.Install<AdsInstaller>();
     container.Install<GameObjectEntityInstaller>();
     container.Install<TimerInstaller>();
     container.Install<CharacterProgressionInstaller>();

@@ -6,6 +6,7 @@
 #include "_Game/Sources/Features/Physics/PhysicsSystem.h"
 #include "_Game/Sources/Features/Resources/ResourceSystems.h"
 #include "_Game/Sources/Features/Save/SaveSystem.h"
+#include "_Game/Sources/Features/StatusEffects/StatusEffectsSystems.h"
 #include "_Game/Sources/Features/Timer/Systems/TimerSystem.h"
 #include "_Game/Sources/Generated/Input/InputCleanupSystems.h"
 
@@ -15,6 +16,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<GameStateSystem>(contexts);
     Add<TimerSystem>(contexts);
     Add<PhysicsSystem>(contexts);
+    Add<StatusEffectsSystems>(contexts);
     Add<ResourceSystems>(contexts);
     Add<SaveSystem>(contexts);
     Add<HapticFeedbackFixedStepSystem>(contexts);

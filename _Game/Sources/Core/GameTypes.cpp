@@ -30,8 +30,10 @@
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
 #include "_Game/Sources/Features/Signals/Config/Signal.h"
 #include "_Game/Sources/Features/Signals/Views/SignalViews.h"
+#include "_Game/Sources/Features/StatusEffects/Config/StatusEffectConfig.h"
 #include "_Game/Sources/Features/Upgrades/Config/SimpleUpgradesConfig.h"
 #include "_Game/Sources/Tools/ConsoleCommands.h"
+#include "_KelmaroCommon/Scripts/Analytics/AnalyticsService.h"
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
 #include "_KelmaroCommon/Scripts/Windows/WindowTypes.h"
 
@@ -52,10 +54,12 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<CharacterProgressionConfig, PerkTypeConfig, UpgradeLevel, UpgradeTreeConfig, SimpleUpgradesConfig>();
     types.Add<ButtonSoundBehaviour, SFXOptionsToggle, VolumeSlider>();
     types.Add<PauseButton, ToggleHapticButton>();
+    types.Add<Common::AnalyticsApplicationEvents>();
     types.Add<Signal, ParamSignal>();
     types.Add<SignalButton, SignalEvent, SignalWindow, ActivateOnSignal, InvokeOnSignal, MoveInOutAnimation>();
     types.Add<DirectionInputDetector, DragInputDetector, JoystickInputDetector, SwipeDetector,
               SwipeDetectorContinuous>();
+    types.Add<StatusEffectConfig>();
 }
 
 } // namespace Kelmaro

@@ -1,7 +1,10 @@
 #include "_Game/Sources/Core/VariableStepSystems.h"
 
+#include "_Game/Sources/Features/Analytics/AnalyticsSystem.h"
+#include "_Game/Sources/Features/CombatClock/CombatClockSystem.h"
 #include "_Game/Sources/Features/Debug/DebugSystem.h"
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
+#include "_Game/Sources/Features/Health/HealthSystem.h"
 #include "_Game/Sources/Features/Input/InputSystems.h"
 #include "_Game/Sources/Features/Perks/PerksSystem.h"
 #include "_Game/Sources/Features/Progression/CharacterProgressionSystem.h"
@@ -16,9 +19,12 @@ VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<InputSystems>(contexts);
     Add<CharacterProgressionSystem>(contexts);
     Add<PerksSystem>(contexts);
+    Add<HealthSystem>(contexts);
+    Add<CombatClockSystem>(contexts);
     Add<DebugSystem>(contexts);
     Add<GameEventSystems>(contexts);
     Add<MetaEventSystems>(contexts);
+    Add<AnalyticsSystem>(contexts);
     Add<HapticFeedbackVariableStepSystem>(contexts);
     Add<GameCleanupSystems>(contexts);
     Add<MetaCleanupSystems>(contexts);

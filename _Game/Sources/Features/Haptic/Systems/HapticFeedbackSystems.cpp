@@ -23,7 +23,8 @@ bool HapticFeedbackOnTrigerSystem::Filter(InputEntity entity) const {
         return false;
     }
     const TriggerComponent& trigger = entity.trigger();
-    return trigger.eventType == CollisionEventType::Enter && trigger.detectorEntity.isEnabled() &&
+    // The touch happened even if the detector's entity has ended since, earlier in the same step.
+    return trigger.eventType == CollisionEventType::Enter && !trigger.detectorEntity.IsNull() &&
            trigger.triggerEntity.isCollectible();
 }
 

@@ -26,6 +26,12 @@ std::optional<float> ClockOf(TimeMode mode, const FrameTimer& timer) {
     return std::nullopt;
 }
 
+void End(const GameEntity& timer) {
+    if (timer.isEnabled()) {
+        timer.Destroy();
+    }
+}
+
 } // namespace
 
 TimerSystem::TimerSystem(Contexts& contexts) : _group(contexts.game().GetGroup(GameMatcher::Timer())) {}
@@ -42,12 +48,17 @@ void TimerSystem::Execute() {
         if (now && *now > timer.dueTime) {
             // The callback may destroy its own entity; it must not outlive the call it is running in.
             const std::function<void()> callback = timer.callback;
-            if (callback) {
-                callback();
+            // A timer fires once even when its callback throws; left in place, it would throw again every step
+            // and cut short every fixed-step run after it.
+            try {
+                if (callback) {
+                    callback();
+                }
+            } catch (...) {
+                End(entity);
+                throw;
             }
-            if (entity.isEnabled()) {
-                entity.Destroy();
-            }
+            End(entity);
         }
     }
 }

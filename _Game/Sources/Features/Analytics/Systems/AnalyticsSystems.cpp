@@ -1,0 +1,75 @@
+#include "_Game/Sources/Features/Analytics/Systems/AnalyticsSystems.h"
+
+#include "Engine/Scene/GameObject.h"
+#include "_Game/Sources/Features/Enemies/Components/EnemyComponents.h"
+#include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
+#include "_Game/Sources/Features/Health/Components/HealthComponents.h"
+#include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
+#include "_Game/Sources/Features/SceneObjects/Components/SceneObjectComponents.h"
+#include "_Game/Sources/Generated/Contexts.h"
+#include "_Game/Sources/Generated/Game/GameContext.h"
+#include "_Game/Sources/Generated/Game/GameMatcher.h"
+#include "_Game/Sources/Generated/Meta/MetaContext.h"
+
+namespace Kelmaro {
+
+namespace {
+
+/// The player's health, or 0 when there is no player character with health.
+int PlayerHealth(GameContext& game) {
+    const GameEntity player = game.playerEntity();
+    return player.isEnabled() && player.hasHealth() ? player.health().value : 0;
+}
+
+int SoftCurrencyIn(const std::map<ResourceType, int>& values) {
+    const auto found = values.find(ResourceType::SoftCurrency);
+    return found == values.end() ? 0 : found->second;
+}
+
+} // namespace
+
+OnLevelStartedAnalyticsSystem::OnLevelStartedAnalyticsSystem(Contexts& contexts)
+    : EnterGameStateSystem(contexts, GameState::Gameplay) {}
+
+void OnLevelStartedAnalyticsSystem::OnEnter(GameState /*previous*/) {
+    _analyticsService->OnGameStarted({});
+}
+
+OnLevelFinishedAnalyticsSystem::OnLevelFinishedAnalyticsSystem(Contexts& contexts)
+    : EnterGameStateSystem(contexts, GameState::GameOver) {}
+
+void OnLevelFinishedAnalyticsSystem::OnEnter(GameState /*previous*/) {
+    MetaContext& meta = _contexts.meta();
+    GameContext& game = _contexts.game();
+    const bool won = meta.hasGameResult() && meta.gameResult().value == GameResult::Success;
+    const int health = PlayerHealth(game);
+    const std::string killed = game.hasKilledEnemies() ? std::to_string(game.killedEnemies().value) : "99";
+    int gold = 0;
+    if (meta.hasRoundRerollExpenses()) {
+        gold += SoftCurrencyIn(meta.roundRerollExpenses().values);
+    }
+    if (meta.hasRoundResources()) {
+        gold += SoftCurrencyIn(meta.roundResources().values);
+    }
+    _analyticsService->OnGameFinished(won, !won && health > 0,
+                                      {{"TotalGoldGathered", gold}, {"KilledEnemies", killed}});
+}
+
+OnEnemyKilledAnalyticsSystem::OnEnemyKilledAnalyticsSystem(Contexts& contexts)
+    : ReactiveSystem(
+          contexts.game().CreateCollector(GameMatcher::AllOf({GameMatcher::Enemy(), GameMatcher::Killed()}))),
+      _contexts(contexts) {}
+
+void OnEnemyKilledAnalyticsSystem::Execute(std::span<const GameEntity> entities) {
+    GameContext& game = _contexts.game();
+    if (!game.hasCombatClock()) {
+        return;
+    }
+    for (const GameEntity& enemy : entities) {
+        const bool hasObject = enemy.isEnabled() && enemy.hasGameObject() && enemy.gameObject().instance;
+        const std::string name = hasObject ? enemy.gameObject().instance->name() : std::string();
+        _analyticsService->OnGameStep("EnemyKilled", {{"enemyName", name}, {"playerHP", PlayerHealth(game)}});
+    }
+}
+
+} // namespace Kelmaro
