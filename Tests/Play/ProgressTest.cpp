@@ -5,16 +5,13 @@
 #include "_Game/Sources/Features/Collectibles/Components/CollectibleComponents.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/GameState/Services/GameStateService.h"
-#include "_Game/Sources/Features/Health/Components/HealthComponents.h"
 #include "_Game/Sources/Features/Perks/Components/PerkComponents.h"
-#include "_Game/Sources/Features/Player/Components/PlayerComponents.h"
 #include "_Game/Sources/Features/Progression/Components/ProgressionComponents.h"
 #include "_Game/Sources/Features/Progression/Config/CharacterProgressionConfig.h"
 #include "_Game/Sources/Features/Progression/Services/CharacterProgressionServices.h"
 #include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
 #include "_Game/Sources/Features/Resources/Services/ResourceService.h"
 #include "_Game/Sources/Features/Upgrades/Components/UpgradeComponents.h"
-#include "_Game/Sources/Features/Upgrades/Config/SimpleUpgradesConfig.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
@@ -40,7 +37,6 @@ protected:
         storage = &core.Resolve<Kelmaro::Common::IStorageService>();
         gameState = &core.Resolve<Kelmaro::GameStateService>();
         config = &core.Resolve<Kelmaro::CharacterProgressionConfig>();
-        upgrades = &core.Resolve<Kelmaro::SimpleUpgradesConfig>();
     }
 
     void Restart() {
@@ -61,7 +57,6 @@ protected:
     Kelmaro::Common::IStorageService* storage = nullptr;
     Kelmaro::GameStateService* gameState = nullptr;
     Kelmaro::CharacterProgressionConfig* config = nullptr;
-    Kelmaro::SimpleUpgradesConfig* upgrades = nullptr;
 };
 
 TEST_F(ProgressTest, AFirstStartOwnsNothingAndWritesEveryKeyBack) {
@@ -147,16 +142,6 @@ TEST_F(ProgressTest, ARunGathersItsCollectiblesAndBanksOnlyItsCoinsOncePerReques
     RunSteps();
     EXPECT_EQ(meta().roundResources().values.at(ResourceType::SoftCurrency), 0);
     EXPECT_EQ(meta().roundRerollExpenses().values.at(ResourceType::GameCurrency), 0);
-}
-
-TEST_F(ProgressTest, TheArrivingPlayerHasTheHealthOfItsProgressAndFlatUpgrade) {
-    meta().ReplaceSimpleUpgradeMaxHealth(0);
-    const GameEntity player = game().CreateEntity();
-    player.isPlayer(true);
-    RunSteps();
-    const int expected = config->basicHealth + upgrades->health.at(0).bonus;
-    EXPECT_EQ(player.maxHealth().value, expected);
-    EXPECT_EQ(player.health().value, expected);
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Tests/Support/EngineTest.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
+#include "_Game/Sources/Features/Health/Components/HealthComponents.h"
 #include "_Game/Sources/Features/Items/Components/ItemComponents.h"
 #include "_Game/Sources/Features/Perks/Components/PerkComponents.h"
 #include "_Game/Sources/Features/Perks/Config/PerkConfigs.h"
 #include "_Game/Sources/Features/Perks/Services/PerksService.h"
 #include "_Game/Sources/Features/Perks/Systems/PerksSystems.h"
+#include "_Game/Sources/Features/Player/Components/PlayerComponents.h"
 #include "_Game/Sources/Features/Progression/Components/ProgressionComponents.h"
 #include "_Game/Sources/Features/Progression/Config/CharacterProgressionConfig.h"
 #include "_Game/Sources/Features/Progression/Services/CharacterProgressionServices.h"
@@ -234,6 +236,21 @@ TEST_F(ProgressionTest, FreeRerollsAreTheTruncatedBoostAtEveryRunStart) {
         step.Execute();
         EXPECT_EQ(contexts.game().freeRerollsRemaining().value, expected) << statLevels << " stat levels";
     }
+}
+
+TEST_F(ProgressionTest, TheArrivingPlayerHasTheHealthOfItsProgressAndFlatUpgrade) {
+    SetPlayerMaxHealthSystem system(contexts);
+    container->Inject(system);
+    Engine::Entities::IExecuteSystem& step = system;
+    meta().ReplaceCharacterProgression(1, 0, 0, 0);
+    meta().ReplaceSimpleUpgradeMaxHealth(1);
+    const GameEntity player = contexts.game().CreateEntity();
+    player.ReplaceHealth(3);
+    player.isPlayer(true);
+    step.Execute();
+    // 150 with the first health perk's 10 %, and the second flat level's 25.
+    EXPECT_EQ(player.maxHealth().value, 150 + 15 + 25);
+    EXPECT_EQ(player.health().value, 150 + 15 + 25);
 }
 
 TEST_F(ProgressionTest, FlatUpgradesFollowTheirOwnTables) {

@@ -9,9 +9,9 @@ namespace Kelmaro {
 
 PerksSystem::PerksSystem(Contexts& contexts) : InjectableFeature("PerksSystem") {
     // The live health refresh joins with the run's skill bonuses, and the enemies' health cut with the level
-    // service and the enemies' configuration, which it reads.
+    // service and the enemies' configuration, which it reads. The arriving player's health joins with the player's
+    // spawn: until then a player is placed by hand, with the health it is given.
     Add<LoadPerksLevelsSystem>(contexts);
-    Add<SetPlayerMaxHealthSystem>(contexts);
     Add<SetFreeRerollsSystem>(contexts);
     Add<SavePerksLevelsSystem>(contexts);
 }
