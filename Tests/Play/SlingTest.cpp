@@ -44,7 +44,6 @@ protected:
             "aimSpeed": 0, "maxAimAngle": 60, "maxAimDistance": {}, "minHeight": -20, "aimingLineDistance": 0,
             "aimingLineHitMask": "Everything", "shootTimeScale": {}, "shurikenLifetime": {}}})",
                                  MoveSpeed, MinAim, MaxAimDistance, ShootTimeScale, Lifetime));
-        GivePoolToCoreScene();
         GameTest::SetUp();
         ASSERT_TRUE(RunUntilBooted());
         Engine::Entities::Group<GameEntity>& requests = game().GetGroup(GameMatcher::ProgressCombatClockRequest());
@@ -58,20 +57,6 @@ protected:
 
     void WriteContent(const std::string& path, const std::string& text) {
         std::ofstream(content.path() / path) << text;
-    }
-
-    // Shurikens go back to the default pool at the end of the phase.
-    void GivePoolToCoreScene() {
-        const std::filesystem::path core = content.path() / "Scenes/Core.json";
-        std::ifstream in(core);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
-        const std::string installers = R"("installers": [)";
-        text.insert(text.find(installers) + installers.size(), R"("#Object Pools:ObjectPoolInstaller", )");
-        const std::string objects = R"("objects": [)";
-        text.insert(text.find(objects) + objects.size(),
-                    R"({"name": "Object Pools", "components": {"ObjectPoolInstaller": {"objectPoolRoot": "."}}},)");
-        WriteContent("Scenes/Core.json", text);
     }
 
     /// The board with these further objects; the shuriken falls with the given gravity scale.

@@ -8,6 +8,9 @@
 #include "_Game/Sources/Features/Analytics/AnalyticsSystem.h"
 #include "_Game/Sources/Features/GameState/GameStateInstaller.h"
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
+#include "_Game/Sources/Features/Perks/PerksSystem.h"
+#include "_Game/Sources/Features/Progression/CharacterProgressionSystem.h"
+#include "_Game/Sources/Features/Resources/ResourceSystems.h"
 #include "_Game/Sources/Features/Save/SaveInstaller.h"
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntityInstaller.h"
 #include "_Game/Sources/Features/Timer/TimerInstaller.h"
@@ -36,9 +39,12 @@ void CoreInstaller::InstallFeatures(Engine::Container& container) {
     container.Install<GameStateInstaller>();
     container.Install<AnalyticsInstaller>();
     container.Install<Common::StorageInstaller>();
+    container.Install<ResourceInstaller>();
     container.Install<AdsInstaller>();
     container.Install<GameObjectEntityInstaller>();
     container.Install<TimerInstaller>();
+    container.Install<CharacterProgressionInstaller>();
+    container.Install<PerksInstaller>();
     container.Install<HapticFeedbackInstaller>();
 }
 

@@ -4,6 +4,7 @@
 #include "_Game/Sources/Features/GameState/GameStateSystem.h"
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Physics/PhysicsSystem.h"
+#include "_Game/Sources/Features/Resources/ResourceSystems.h"
 #include "_Game/Sources/Features/Save/SaveSystem.h"
 #include "_Game/Sources/Features/Shuriken/ShurikenSystems.h"
 #include "_Game/Sources/Features/StatusEffects/StatusEffectsSystems.h"
@@ -18,6 +19,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<PhysicsSystem>(contexts);
     Add<StatusEffectsSystems>(contexts);
     Add<ShurikenFixedStepSystem>(contexts);
+    Add<ResourceSystems>(contexts);
     Add<SaveSystem>(contexts);
     Add<HapticFeedbackFixedStepSystem>(contexts);
     Add<AudioSystem>(contexts);

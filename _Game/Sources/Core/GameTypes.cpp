@@ -23,13 +23,16 @@
 #include "_Game/Sources/Features/Pause/Services/PauseService.h"
 #include "_Game/Sources/Features/Pause/Views/PauseBlende.h"
 #include "_Game/Sources/Features/Pause/Views/PauseButton.h"
+#include "_Game/Sources/Features/Perks/Config/PerkConfigs.h"
 #include "_Game/Sources/Features/Physics/Views/CollisionEventsDetector.h"
 #include "_Game/Sources/Features/Physics/Views/InterpolateRigidBody.h"
+#include "_Game/Sources/Features/Progression/Config/CharacterProgressionConfig.h"
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
 #include "_Game/Sources/Features/Shuriken/Config/ShurikenConfig.h"
 #include "_Game/Sources/Features/Signals/Config/Signal.h"
 #include "_Game/Sources/Features/Signals/Views/SignalViews.h"
 #include "_Game/Sources/Features/StatusEffects/Config/StatusEffectConfig.h"
+#include "_Game/Sources/Features/Upgrades/Config/SimpleUpgradesConfig.h"
 #include "_Game/Sources/Tools/ConsoleCommands.h"
 #include "_KelmaroCommon/Scripts/Analytics/AnalyticsService.h"
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
@@ -50,6 +53,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<GameObjectEntity, GameObjectEntityExtender>();
     types.Add<AudioConfig, AudioInstaller, AudioPoolService, PoolableSound>();
     types.Add<MusicController, AudioFadeInBehaviour, AudioFadeOutOnGameStateBehaviour>();
+    types.Add<CharacterProgressionConfig, PerkTypeConfig, UpgradeLevel, UpgradeTreeConfig, SimpleUpgradesConfig>();
     types.Add<ButtonSoundBehaviour, SFXOptionsToggle, VolumeSlider>();
     types.Add<PauseButton, ToggleHapticButton>();
     types.Add<Common::AnalyticsApplicationEvents>();

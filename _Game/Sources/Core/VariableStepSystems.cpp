@@ -6,6 +6,8 @@
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Health/HealthSystem.h"
 #include "_Game/Sources/Features/Input/InputSystems.h"
+#include "_Game/Sources/Features/Perks/PerksSystem.h"
+#include "_Game/Sources/Features/Progression/CharacterProgressionSystem.h"
 #include "_Game/Sources/Features/Shuriken/ShurikenSystems.h"
 #include "_Game/Sources/Generated/Events/GameEventSystems.h"
 #include "_Game/Sources/Generated/Events/MetaEventSystems.h"
@@ -16,6 +18,8 @@ namespace Kelmaro {
 
 VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<InputSystems>(contexts);
+    Add<CharacterProgressionSystem>(contexts);
+    Add<PerksSystem>(contexts);
     Add<ShurikenVariableStepSystem>(contexts);
     Add<HealthSystem>(contexts);
     Add<CombatClockSystem>(contexts);
