@@ -26,6 +26,7 @@
 #include "_Game/Sources/Features/Perks/Config/PerkConfigs.h"
 #include "_Game/Sources/Features/Physics/Views/CollisionEventsDetector.h"
 #include "_Game/Sources/Features/Physics/Views/InterpolateRigidBody.h"
+#include "_Game/Sources/Features/Player/Config/PlayerConfig.h"
 #include "_Game/Sources/Features/Progression/Config/CharacterProgressionConfig.h"
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
 #include "_Game/Sources/Features/Shuriken/Config/ShurikenConfig.h"
@@ -62,6 +63,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<DirectionInputDetector, DragInputDetector, JoystickInputDetector, SwipeDetector,
               SwipeDetectorContinuous>();
     types.Add<StatusEffectConfig>();
+    types.Add<PlayerConfig>();
 }
 
 } // namespace Kelmaro
