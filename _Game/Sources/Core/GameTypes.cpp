@@ -13,6 +13,7 @@
 #include "_Game/Sources/Features/Audio/Views/AudioControlViews.h"
 #include "_Game/Sources/Features/Audio/Views/AudioFadeBehaviours.h"
 #include "_Game/Sources/Features/Audio/Views/MusicController.h"
+#include "_Game/Sources/Features/Enemies/Config/EnemyConfig.h"
 #include "_Game/Sources/Features/GameState/Views/EnableOnGameState.h"
 #include "_Game/Sources/Features/GameState/Views/GameStateButtons.h"
 #include "_Game/Sources/Features/GameState/Views/GameStateWindows.h"
@@ -62,6 +63,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<DirectionInputDetector, DragInputDetector, JoystickInputDetector, SwipeDetector,
               SwipeDetectorContinuous>();
     types.Add<StatusEffectConfig>();
+    types.Add<EnemyConfig>();
 }
 
 } // namespace Kelmaro
