@@ -27,6 +27,7 @@
 #include "_Game/Sources/Features/Perks/Config/PerkConfigs.h"
 #include "_Game/Sources/Features/Physics/Views/CollisionEventsDetector.h"
 #include "_Game/Sources/Features/Physics/Views/InterpolateRigidBody.h"
+#include "_Game/Sources/Features/Player/Config/PlayerConfig.h"
 #include "_Game/Sources/Features/Progression/Config/CharacterProgressionConfig.h"
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
 #include "_Game/Sources/Features/Shuriken/Config/ShurikenConfig.h"
@@ -64,6 +65,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
               SwipeDetectorContinuous>();
     types.Add<StatusEffectConfig>();
     types.Add<EnemyConfig>();
+    types.Add<PlayerConfig>();
 }
 
 } // namespace Kelmaro
