@@ -14,6 +14,7 @@
 #include "_Game/Sources/Features/Audio/Views/AudioFadeBehaviours.h"
 #include "_Game/Sources/Features/Audio/Views/MusicController.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
+#include "_Game/Sources/Features/Enemies/Config/EnemyConfig.h"
 #include "_Game/Sources/Features/GameState/Views/EnableOnGameState.h"
 #include "_Game/Sources/Features/GameState/Views/GameStateButtons.h"
 #include "_Game/Sources/Features/GameState/Views/GameStateWindows.h"
@@ -64,6 +65,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<DirectionInputDetector, DragInputDetector, JoystickInputDetector, SwipeDetector,
               SwipeDetectorContinuous>();
     types.Add<StatusEffectConfig>();
+    types.Add<EnemyConfig>();
     types.Add<PlayerConfig>();
     types.Add<DungeonsFeatureConfig, DungeonConfig, DungeonStageConfig>();
 }
