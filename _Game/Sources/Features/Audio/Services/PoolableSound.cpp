@@ -20,7 +20,6 @@ PoolableSound& PoolableSound::Play(Engine::Ref<Engine::AudioClip> clip) {
 }
 
 void PoolableSound::Update() {
-    _fade.Advance(Engine::Time::deltaTime());
     if (_started && !_audioSource->isPlaying()) {
         Stop();
     }

@@ -21,10 +21,6 @@ void AudioFadeInBehaviour::Start() {
     }
 }
 
-void AudioFadeInBehaviour::Update() {
-    _fade.Advance(Engine::Time::deltaTime());
-}
-
 void AudioFadeOutOnGameStateBehaviour::Describe(Engine::Fields& fields) {
     Behaviour::Describe(fields);
     fields.Add("state", state).Tooltip("The state in which the sound fades out.");
@@ -51,10 +47,6 @@ void AudioFadeOutOnGameStateBehaviour::OnAnyGameState(MetaEntity /*entity*/, con
     if (const Engine::Ref<Engine::AudioSource> source = GetComponent<Engine::AudioSource>()) {
         _fade.Start(source, 0, FadeSeconds);
     }
-}
-
-void AudioFadeOutOnGameStateBehaviour::Update() {
-    _fade.Advance(Engine::Time::deltaTime());
 }
 
 } // namespace Kelmaro

@@ -15,7 +15,6 @@ namespace Kelmaro {
 class AudioFadeInBehaviour final : public Engine::Behaviour {
 private:
     void Start() override;
-    void Update() override;
 
     VolumeFade _fade;
 };
@@ -31,7 +30,6 @@ public:
 private:
     void Init() override;
     void OnDestroy() override;
-    void Update() override;
 
     Engine::Injected<Contexts> _contexts{this};
     MetaEntity _listener;
