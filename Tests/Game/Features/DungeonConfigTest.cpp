@@ -3,6 +3,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Tests/Support/EngineTest.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
+#include "_Game/Sources/Features/Items/Config/ItemConfig.h"
 
 using namespace Kelmaro;
 using testing::HasSubstr;
@@ -27,6 +28,7 @@ class DungeonConfigTest : public EngineTest {
 protected:
     void RegisterTypes(Engine::TypeRegistry& types) override {
         types.Add<DungeonsFeatureConfig, DungeonConfig, DungeonStageConfig>();
+        types.Add<SkillConfig, MaxHealthSkillConfig, ItemConfig>();
     }
 
     void SetUp() override {
@@ -78,6 +80,29 @@ TEST_F(DungeonConfigTest, TheTreeLoadsInPlayOrderAndSharesEachAsset) {
     EXPECT_EQ(cave.stages[1], config->zones[1].dungeons[0]->stages[0]) << "stages are shared between levels";
 }
 
+TEST_F(DungeonConfigTest, OfferedItemsLoadWithTheirSkillsAndPrices) {
+    content.Write("Config/Shop.json", R"({"type": "DungeonConfig", "stages": ["Config/StageB.json"], "Skills": [
+        {"type": "ItemConfig", "displayName": "Locket", "basePrice": 10, "pricePerTier": 4, "limitedAmount": true,
+         "maxAmount": 2, "skillConfig": {"type": "MaxHealthSkillConfig", "skillType": "MaxHealth", "bonus": 0.25,
+                                         "raiseCurrentHealth": true}},
+        {"type": "ItemConfig", "displayName": "Fang", "basePrice": 7,
+         "skillConfig": {"type": "SkillConfig", "skillType": "LifeSteal", "bonus": 0.1}}]})");
+    const auto shop = Engine::Resources::Load<DungeonConfig>("Config/Shop.json");
+    ASSERT_EQ(shop->Skills.size(), 2u);
+    const ItemConfig& locket = *shop->Skills[0];
+    EXPECT_EQ(locket.displayName, "Locket");
+    EXPECT_EQ(locket.PriceAt(0), 10);
+    EXPECT_EQ(locket.PriceAt(2), 18);
+    EXPECT_TRUE(locket.limitedAmount);
+    EXPECT_EQ(locket.maxAmount, 2);
+    const auto* raise = dynamic_cast<const MaxHealthSkillConfig*>(locket.skillConfig.get());
+    ASSERT_NE(raise, nullptr);
+    EXPECT_EQ(raise->skillType, SkillType::MaxHealth);
+    EXPECT_FLOAT_EQ(raise->bonus, 0.25f);
+    EXPECT_TRUE(raise->raiseCurrentHealth);
+    EXPECT_EQ(shop->Skills[1]->skillConfig->skillType, SkillType::LifeSteal);
+}
+
 TEST_F(DungeonConfigTest, ContentThatBreaksTheRulesIsRefusedWithItsFileAndField) {
     const std::string oneZone = R"([{"dungeons": ["Config/Cave.json"]}])";
     struct Case {
@@ -99,6 +124,10 @@ TEST_F(DungeonConfigTest, ContentThatBreaksTheRulesIsRefusedWithItsFileAndField)
              "shurikenScene": "Board", "zones": )" +
              oneZone + "}",
          "objectsSpawnPerFrame"},
+        {"Config/ItemWithoutSkill.json",
+         R"({"type": "DungeonConfig", "stages": ["Config/StageB.json"],
+             "Skills": [{"type": "ItemConfig", "name": "Pebble", "basePrice": 5}]})",
+         "skillConfig"},
         {"Config/NoStages.json", R"({"type": "DungeonConfig", "stages": []})", "stages"},
         {"Config/LostStage.json", R"({"type": "DungeonConfig", "stages": ["Config/StageB.json", null]})", "stages"},
         {"Config/NoWaves.json", StageJson("[]"), "waves"},

@@ -8,6 +8,7 @@
 #include "_Game/Sources/Features/Analytics/AnalyticsSystem.h"
 #include "_Game/Sources/Features/GameState/GameStateInstaller.h"
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
+#include "_Game/Sources/Features/Items/Services/SkillService.h"
 #include "_Game/Sources/Features/Perks/PerksSystem.h"
 #include "_Game/Sources/Features/Progression/CharacterProgressionSystem.h"
 #include "_Game/Sources/Features/Resources/ResourceSystems.h"
@@ -45,6 +46,7 @@ void CoreInstaller::InstallFeatures(Engine::Container& container) {
     container.Install<TimerInstaller>();
     container.Install<CharacterProgressionInstaller>();
     container.Install<PerksInstaller>();
+    container.Install<SkillInstaller>();
     container.Install<HapticFeedbackInstaller>();
 }
 

@@ -22,6 +22,7 @@
 #include "_Game/Sources/Features/Haptic/Views/ToggleHapticButton.h"
 #include "_Game/Sources/Features/Input/Config/InputConfig.h"
 #include "_Game/Sources/Features/Input/Views/InputDetectors.h"
+#include "_Game/Sources/Features/Items/Config/ItemConfig.h"
 #include "_Game/Sources/Features/Pause/Services/PauseService.h"
 #include "_Game/Sources/Features/Pause/Views/PauseBlende.h"
 #include "_Game/Sources/Features/Pause/Views/PauseButton.h"
@@ -68,6 +69,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<EnemyConfig>();
     types.Add<PlayerConfig>();
     types.Add<DungeonsFeatureConfig, DungeonConfig, DungeonStageConfig>();
+    types.Add<SkillConfig, MaxHealthSkillConfig, ItemConfig>();
 }
 
 } // namespace Kelmaro

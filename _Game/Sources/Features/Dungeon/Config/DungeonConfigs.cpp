@@ -4,6 +4,7 @@
 #include "Engine/Reflection/Fields.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/GameObject.h"
+#include "_Game/Sources/Features/Items/Config/ItemConfig.h"
 
 void Encounter::Describe(Engine::Fields& fields) {
     fields.Add("enemy", enemy).Required().Tooltip("The enemy to spawn.");
@@ -26,6 +27,15 @@ void DungeonConfig::Describe(Engine::Fields& fields) {
     fields.Add("dungeonName", dungeonName);
     fields.Add("Background", Background).Tooltip("Shown behind the level.");
     fields.Add("stages", stages).Required().Tooltip("The stages in play order.");
+    fields.Add("Skills", Skills).Tooltip("The items the item pick may offer in this level.");
+}
+
+void DungeonConfig::Validate() {
+    for (size_t index = 0; index < Skills.size(); ++index) {
+        if (Skills[index] && !Skills[index]->skillConfig) {
+            throw Engine::Error("expected \"Skills\"[{}] ({}) to have a \"skillConfig\"", index, Skills[index]->name());
+        }
+    }
 }
 
 void ZoneConfig::Describe(Engine::Fields& fields) {

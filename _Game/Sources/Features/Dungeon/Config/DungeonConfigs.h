@@ -44,6 +44,7 @@ public:
 class DungeonConfig final : public Engine::Asset {
 public:
     void Describe(Engine::Fields& fields) override;
+    void Validate() override;
 
     std::string dungeonName;
     Engine::Ref<Engine::Sprite> Background;
