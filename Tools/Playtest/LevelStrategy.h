@@ -2,6 +2,7 @@
 
 #include "Tools/Playtest/Observation.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -33,19 +34,7 @@ public:
     virtual bool IsWaitingForPlayer(const Observation& seen) const = 0;
 };
 
-/// Looks at the main menu for a moment, then reports that no level can be started from it.
-class MainMenuStrategy final : public LevelStrategy {
-public:
-    static constexpr int LookingFrames = 60;
-
-    Verdict Play(const Observation& seen, Hand& hand) override;
-    bool IsWaitingForPlayer(const Observation& seen) const override;
-
-private:
-    int _framesInMenu = 0;
-};
-
-/// The strategy for the game as it stands.
-std::unique_ptr<LevelStrategy> MakeLevelStrategy();
+/// The strategy for the game as it stands, drawing its choices from the seed.
+std::unique_ptr<LevelStrategy> MakeLevelStrategy(uint64_t seed);
 
 } // namespace Playtest

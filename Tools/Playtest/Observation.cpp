@@ -1,7 +1,9 @@
 #include "Tools/Playtest/Observation.h"
 
+#include "Engine/Core/EnumNames.h"
 #include "Engine/Scene/Scene.h"
 #include "Tools/Playtest/ComponentDigests.h"
+#include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
@@ -50,6 +52,12 @@ std::string Observation::phaseName() const {
     if (subState != Kelmaro::GameSubState::None) {
         name += "-";
         name += NameOf(subState);
+    } else if (state == Kelmaro::GameState::Gameplay && clock != Kelmaro::CombatClockState::None) {
+        name += "-";
+        name += Engine::EnumName(clock);
+    } else if (state == Kelmaro::GameState::GameOver && result != Kelmaro::GameResult::None) {
+        name += "-";
+        name += Engine::EnumName(result);
     }
     return name;
 }
@@ -61,6 +69,7 @@ uint64_t Observation::progressMark() const {
     Feed(digest, state);
     Feed(digest, subState);
     Feed(digest, result);
+    Feed(digest, clock);
     Feed(digest, scenes);
     return digest.value();
 }
@@ -86,6 +95,9 @@ Observation Observation::Read(int boots) {
     }
     if (meta.hasGameResult()) {
         seen.result = meta.gameResult().value;
+    }
+    if (contexts.game().hasCombatClock()) {
+        seen.clock = contexts.game().combatClock().current;
     }
     seen.paused = contexts.game().isPaused();
     return seen;

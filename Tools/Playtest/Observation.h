@@ -1,5 +1,6 @@
 #pragma once
 
+#include "_Game/Sources/Features/CombatClock/Components/CombatClockState.h"
 #include "_Game/Sources/Features/GameState/Components/GameResult.h"
 #include "_Game/Sources/Features/GameState/Components/GameState.h"
 #include "_Game/Sources/Features/GameState/Components/GameSubState.h"
@@ -19,10 +20,13 @@ struct Observation {
     Kelmaro::GameState state = Kelmaro::GameState::None;
     Kelmaro::GameSubState subState = Kelmaro::GameSubState::None;
     Kelmaro::GameResult result = Kelmaro::GameResult::None;
+    /// The fight's turn while a level is played; None elsewhere.
+    Kelmaro::CombatClockState clock = Kelmaro::CombatClockState::None;
     bool paused = false;
     std::vector<std::string> scenes;
 
-    /// The screen and the phase on it, such as "MainMenu" or "Gameplay-ItemPick"; "Loading" before start-up ends.
+    /// The screen and the phase on it, such as "MainMenu", "Gameplay-ShurikenSpin", "Gameplay-ItemPick" or
+    /// "GameOver-Success"; "Loading" before start-up ends.
     std::string phaseName() const;
     /// Changes whenever the game moves on from one phase to another, a scene load or a restart included.
     uint64_t progressMark() const;

@@ -133,7 +133,7 @@ Summary Playthrough::Run() {
 
     Hand hand(*_host);
     Monkey monkey(_seed, _host->screen());
-    const std::unique_ptr<LevelStrategy> strategy = MakeLevelStrategy();
+    const std::unique_ptr<LevelStrategy> strategy = MakeLevelStrategy(_seed);
     StallDetector stalls;
     std::optional<Shots> shots;
     if (_options.shotsFolder) {

@@ -1,0 +1,244 @@
+#include "Tools/Playtest/RunStrategy.h"
+
+#include "Engine/Host/Application.h"
+#include "Engine/Publisher/RewardedAdCard.h"
+#include "Engine/Reflection/TypeRegistry.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/RectTransform.h"
+#include "Tools/Playtest/Hand.h"
+#include "_Game/Sources/Features/Shuriken/Components/ShurikenComponents.h"
+#include "_Game/Sources/Generated/Contexts.h"
+#include "_Game/Sources/Generated/Game/GameContext.h"
+#include "_Game/Sources/Generated/Game/GameMatcher.h"
+
+#include <numbers>
+
+namespace Playtest {
+namespace {
+
+using Kelmaro::CombatClockState;
+using Kelmaro::GameState;
+using Kelmaro::GameSubState;
+
+/// The buttons that a person could press now on objects that carry a behaviour of the named class. The tool reads
+/// the game's classes by their names in content, so that it depends on no feature's headers.
+std::vector<Engine::Ref<Engine::Button>> ReachableButtonsOf(std::string_view className) {
+    std::vector<Engine::Ref<Engine::Button>> found;
+    const Engine::ObjectType* type = Engine::Application::current().types().Find(className);
+    if (!type) {
+        return found;
+    }
+    for (const Engine::Ref<Engine::Component>& component : Engine::FindObjectsOfType<Engine::Component>()) {
+        if (typeid(*component) != type->info) {
+            continue;
+        }
+        for (const Engine::Ref<Engine::Button>& button : component->gameObject()->GetComponents<Engine::Button>()) {
+            if (button->IsReachable()) {
+                found.push_back(button);
+            }
+        }
+    }
+    return found;
+}
+
+/// The sling's shuriken while it waits in the pouch for a pull.
+std::optional<Engine::Vector3> HeldShuriken() {
+    Contexts& contexts = Contexts::sharedInstance();
+    for (const GameEntity& shuriken : contexts.game().GetGroup(GameMatcher::Shuriken()).GetEntities()) {
+        if (shuriken.isGrabbed() && shuriken.hasTransform() && shuriken.transform().instance) {
+            return shuriken.transform().instance->position();
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Engine::Vector2 ScreenCentreOf(const Engine::GameObject& object) {
+    const Engine::Ref<Engine::RectTransform> rect = object.transform().As<Engine::RectTransform>();
+    if (!rect) {
+        const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(object.transform()->position());
+        return {screen.x, screen.y};
+    }
+    return Engine::Vector2{rect->TransformPoint({rect->rect().center(), 0})};
+}
+
+RunStrategy::RunStrategy(uint64_t seed) : _random(seed) {}
+
+bool RunStrategy::Chance(int percent) {
+    return std::uniform_int_distribution<int>(0, 99)(_random) < percent;
+}
+
+LevelStrategy::Verdict RunStrategy::WaitFor(std::string_view what, Hand& hand) {
+    if (++_idleFrames > PatienceFrames) {
+        return {Verdict::Kind::Stuck, fmt::format("nothing to press for {} frames while {}", PatienceFrames, what)};
+    }
+    hand.Wait(1);
+    return {};
+}
+
+bool RunStrategy::WatchAd(Hand& hand) {
+    const Engine::Ref<Engine::Publisher::RewardedAdCard> card =
+        Engine::FindObjectOfType<Engine::Publisher::RewardedAdCard>();
+    if (!card) {
+        return false;
+    }
+    if (card->secondsLeft() > 0) {
+        hand.Wait(1);
+        return true;
+    }
+    for (const Engine::Ref<Engine::Button>& close : card->gameObject()->GetComponentsInChildren<Engine::Button>()) {
+        if (close->IsReachable()) {
+            hand.Tap(ScreenCentreOf(*close->gameObject()));
+            return true;
+        }
+    }
+    hand.Wait(1);
+    return true;
+}
+
+LevelStrategy::Verdict RunStrategy::Play(const Observation& seen, Hand& hand) {
+    Verdict verdict;
+    if (seen.state == GameState::GameOver && _lastState != GameState::GameOver) {
+        verdict.kind = seen.result == Kelmaro::GameResult::Success ? Verdict::Kind::LevelWon : Verdict::Kind::LevelLost;
+    }
+    if (seen.state != _lastState || seen.clock != _lastClock) {
+        _idleFrames = 0;
+        _throwsThisPhase = 0;
+    }
+    _lastState = seen.state;
+    _lastClock = seen.clock;
+    if (verdict.kind != Verdict::Kind::Playing) {
+        hand.Wait(1);
+        return verdict;
+    }
+    if (WatchAd(hand)) {
+        _idleFrames = 0;
+        return {};
+    }
+    switch (seen.state) {
+    case GameState::MainMenu:
+        return PlayMenu(hand);
+    case GameState::GameOver:
+        return PlayEndScreen(seen, hand);
+    case GameState::Gameplay:
+        if (seen.subState == GameSubState::ItemPick) {
+            return PlayItemPick(hand);
+        }
+        if (seen.subState == GameSubState::Revive) {
+            return PlayRevive(hand);
+        }
+        return PlaySling(seen, hand);
+    case GameState::None:
+        break;
+    }
+    hand.Wait(1);
+    return {};
+}
+
+LevelStrategy::Verdict RunStrategy::PlayMenu(Hand& hand) {
+    const std::vector<Engine::Ref<Engine::Button>> start = ReachableButtonsOf("StartDungeonRequestButton");
+    if (start.empty()) {
+        return WaitFor("in the main menu", hand);
+    }
+    _idleFrames = 0;
+    hand.Tap(ScreenCentreOf(*start.front()->gameObject()));
+    // The menu fades out while the level loads; a second press would only be ignored.
+    hand.Wait(30);
+    return {};
+}
+
+LevelStrategy::Verdict RunStrategy::PlaySling(const Observation& seen, Hand& hand) {
+    if (seen.clock != CombatClockState::ShurikenSpin || seen.paused) {
+        hand.Wait(1);
+        return {};
+    }
+    const std::optional<Engine::Vector3> held = HeldShuriken();
+    const Engine::Ref<Engine::Camera> camera = Engine::Camera::main();
+    if (!held || !camera) {
+        hand.Wait(1);
+        return {};
+    }
+    // Pull down and a little aside: the throw goes up into the bubbles, opposite the pull.
+    const float angle = std::uniform_real_distribution<float>(-0.6f, 0.6f)(_random);
+    const float length = std::uniform_real_distribution<float>(1.2f, 2.4f)(_random);
+    const Engine::Vector3 to = *held + Engine::Vector3{std::sin(angle) * length, -std::cos(angle) * length, 0};
+    const Engine::Vector3 fromScreen = camera->WorldToScreenPoint(*held);
+    const Engine::Vector3 toScreen = camera->WorldToScreenPoint(to);
+    hand.Drag({fromScreen.x, fromScreen.y}, {toScreen.x, toScreen.y}, 12);
+    hand.Wait(20);
+    ++_throwsThisPhase;
+    return {};
+}
+
+LevelStrategy::Verdict RunStrategy::PlayItemPick(Hand& hand) {
+    std::vector<Engine::Ref<Engine::Button>> choices = ReachableButtonsOf("ShopBuyButton");
+    if (choices.empty() || Chance(10)) {
+        choices = ReachableButtonsOf("SkipChoiceButton");
+    }
+    if (choices.empty()) {
+        return WaitFor("the item pick is open", hand);
+    }
+    _idleFrames = 0;
+    const size_t pick = std::uniform_int_distribution<size_t>(0, choices.size() - 1)(_random);
+    hand.Tap(ScreenCentreOf(*choices[pick]->gameObject()));
+    hand.Wait(20);
+    return {};
+}
+
+LevelStrategy::Verdict RunStrategy::PlayRevive(Hand& hand) {
+    const std::vector<Engine::Ref<Engine::Button>> revive = ReachableButtonsOf("ReviveRewardVideoButton");
+    if (!revive.empty() && Chance(60)) {
+        _idleFrames = 0;
+        hand.Tap(ScreenCentreOf(*revive.front()->gameObject()));
+        hand.Wait(10);
+        return {};
+    }
+    // Declining is the window's other button, the one that ends the run.
+    for (const std::string_view decline : {"ChangeGameStateButton", "GameStateButton"}) {
+        const std::vector<Engine::Ref<Engine::Button>> buttons = ReachableButtonsOf(decline);
+        if (!buttons.empty()) {
+            _idleFrames = 0;
+            hand.Tap(ScreenCentreOf(*buttons.front()->gameObject()));
+            hand.Wait(10);
+            return {};
+        }
+    }
+    return WaitFor("the revive is offered", hand);
+}
+
+LevelStrategy::Verdict RunStrategy::PlayEndScreen(const Observation& /*seen*/, Hand& hand) {
+    const std::vector<Engine::Ref<Engine::Button>> doubled = ReachableButtonsOf("EndGameRewardVideoButton");
+    if (!doubled.empty() && Chance(50)) {
+        _idleFrames = 0;
+        hand.Tap(ScreenCentreOf(*doubled.front()->gameObject()));
+        hand.Wait(10);
+        return {};
+    }
+    for (const std::string_view collect : {"CollectRoundResourcesButton", "ChangeGameStateButton", "GameStateButton"}) {
+        const std::vector<Engine::Ref<Engine::Button>> buttons = ReachableButtonsOf(collect);
+        if (!buttons.empty()) {
+            _idleFrames = 0;
+            hand.Tap(ScreenCentreOf(*buttons.front()->gameObject()));
+            hand.Wait(30);
+            return {};
+        }
+    }
+    return WaitFor("the end screen shows", hand);
+}
+
+bool RunStrategy::IsWaitingForPlayer(const Observation& seen) const {
+    if (!seen.booted) {
+        return false;
+    }
+    if (seen.state == GameState::MainMenu || seen.state == GameState::GameOver || seen.subState != GameSubState::None) {
+        return true;
+    }
+    // In the sling phase the board waits for the pull.
+    return seen.state == GameState::Gameplay && seen.clock == CombatClockState::ShurikenSpin && HeldShuriken();
+}
+
+} // namespace Playtest

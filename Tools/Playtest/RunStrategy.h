@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+#include "Tools/Playtest/LevelStrategy.h"
+
+#include <optional>
+#include <random>
+#include <string_view>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Playtest {
+
+/// Plays levels as a new player does: starts one from the menu, slings at the bubbles, buys an item at each pick,
+/// takes or declines the revive, takes the doubled reward now and then, and banks the coins on the end screen.
+class RunStrategy final : public LevelStrategy {
+public:
+    explicit RunStrategy(uint64_t seed);
+
+    Verdict Play(const Observation& seen, Hand& hand) override;
+    bool IsWaitingForPlayer(const Observation& seen) const override;
+
+    /// Frames that a screen waiting for the player may go on offering nothing to press before the run gives up.
+    static constexpr int PatienceFrames = 900;
+
+private:
+    Verdict PlayMenu(Hand& hand);
+    Verdict PlaySling(const Observation& seen, Hand& hand);
+    Verdict PlayItemPick(Hand& hand);
+    Verdict PlayRevive(Hand& hand);
+    Verdict PlayEndScreen(const Observation& seen, Hand& hand);
+    /// Closes a rewarded ad once it has paid out; true while one is up.
+    bool WatchAd(Hand& hand);
+    /// Waits a frame, or gives up once nothing has been pressable for too long.
+    Verdict WaitFor(std::string_view what, Hand& hand);
+    bool Chance(int percent);
+
+    std::mt19937_64 _random;
+    Kelmaro::GameState _lastState = Kelmaro::GameState::None;
+    int _idleFrames = 0;
+    int _throwsThisPhase = 0;
+    Kelmaro::CombatClockState _lastClock = Kelmaro::CombatClockState::None;
+};
+
+/// Where a person presses a piece of the interface: the middle of its rectangle, in screen pixels.
+Engine::Vector2 ScreenCentreOf(const Engine::GameObject& object);
+
+} // namespace Playtest
