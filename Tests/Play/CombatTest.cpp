@@ -2,7 +2,9 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Injection/SceneContainer.h"
+#include "_Game/Sources/Core/VariableStepSystems.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
+#include "_Game/Sources/Features/Enemies/EnemySystem.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/GameState/Services/GameStateService.h"
 #include "_Game/Sources/Features/StatusEffects/Components/StatusEffectsComponent.h"
@@ -41,6 +43,16 @@ protected:
         RunFrames(1);
     }
 
+    /// Leaves the clock's table alone: the enemies' turns would move it on by themselves.
+    static void HoldEnemyTurns() {
+        for (const auto& member :
+             Engine::SceneContainer::Of("Core").Resolve<Kelmaro::VariableStepSystems>().members()) {
+            if (auto* enemies = dynamic_cast<Kelmaro::EnemySystem*>(member.get())) {
+                enemies->DeactivateReactiveSystems();
+            }
+        }
+    }
+
     size_t ClockLines() const {
         return static_cast<size_t>(std::ranges::count_if(
             logged, [](const std::string& line) { return line.find("New Clock state:") != std::string::npos; }));
@@ -58,6 +70,7 @@ TEST_F(CombatTest, EnteringPlayStartsTheClockBetweenWavesWhateverItStoodAt) {
 }
 
 TEST_F(CombatTest, EachRequestMovesTheClockOneStepOfTheTurn) {
+    HoldEnemyTurns();
     using S = CombatClockState;
     struct Case {
         S from;
@@ -98,6 +111,7 @@ TEST_F(CombatTest, AnOverrideDecidesTheNextStepOnceAndIsThenGone) {
 }
 
 TEST_F(CombatTest, RequestsWhileThePlayerIsDeadOrOutsidePlayAreDropped) {
+    HoldEnemyTurns();
     game().ReplaceCombatClock(CombatClockState::EnemyAttack, CombatClockState::EnemyMove);
     const GameEntity player = game().CreateEntity();
     player.isPlayer(true);

@@ -15,6 +15,9 @@
 #include "_Game/Sources/Generated/Input/InputMatcher.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 
+#include <map>
+#include <set>
+
 using namespace Engine;
 using Kelmaro::GameState;
 
@@ -275,6 +278,36 @@ TEST_F(GameTest, BothPipelinesHoldTheirFeaturesInTheFixedOrder) {
     EXPECT_THAT(OutOfOrder(variable, VariableStepOrder), testing::IsEmpty()) << testing::PrintToString(variable);
     EXPECT_EQ(fixed.back(), "InputCleanupSystems");
     EXPECT_EQ(variable.back(), "MetaCleanupSystems");
+}
+
+/// The members of the features, in the order they must run; a feature holds those that are built so far.
+const std::map<std::string, std::vector<std::string>> FeatureMembers = {
+    {"HealthSystem", {"TakeDamageSystem", "KillEntitySystem", "LoseByDeathSystem", "SetPlayerHurtAmountSystem"}},
+    {"EnemySystem",
+     {"SpawnEnemySystem", "MoveEnemySystem", "EnemyAttackSystem", "RewardCoinsOnEntityDeathSystem",
+      "RewardSlingAmmoOnEntityDeathSystem"}},
+};
+
+TEST_F(GameTest, TheFeaturesHoldTheirSystemsInTheFixedOrder) {
+    ASSERT_TRUE(RunUntilBooted());
+    Engine::Container& core = Engine::SceneContainer::Of("Core");
+    std::set<std::string> seen;
+    for (const Engine::Entities::Systems* pipeline : std::initializer_list<const Engine::Entities::Systems*>{
+             &core.Resolve<Kelmaro::FixedStepSystems>(), &core.Resolve<Kelmaro::VariableStepSystems>()}) {
+        for (const auto& member : pipeline->members()) {
+            const Engine::Entities::ISystem& system = *member;
+            const auto order = FeatureMembers.find(Engine::TypeName(typeid(system)));
+            const auto* feature = dynamic_cast<const Engine::Entities::Systems*>(&system);
+            if (order == FeatureMembers.end() || feature == nullptr) {
+                continue;
+            }
+            seen.insert(order->first);
+            const std::vector<std::string> members = MemberNames(*feature);
+            EXPECT_THAT(OutOfOrder(members, order->second), testing::IsEmpty()) << testing::PrintToString(members);
+            EXPECT_EQ(members.size(), order->second.size()) << order->first << " is built whole";
+        }
+    }
+    EXPECT_EQ(seen.size(), FeatureMembers.size());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "_Game/Sources/Features/Audio/Views/MusicController.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
 #include "_Game/Sources/Features/Enemies/Config/EnemyConfig.h"
+#include "_Game/Sources/Features/Enemies/Processors/EnemyProcessors.h"
 #include "_Game/Sources/Features/GameState/Views/EnableOnGameState.h"
 #include "_Game/Sources/Features/GameState/Views/GameStateButtons.h"
 #include "_Game/Sources/Features/GameState/Views/GameStateWindows.h"
@@ -67,6 +68,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
               SwipeDetectorContinuous>();
     types.Add<StatusEffectConfig>();
     types.Add<EnemyConfig>();
+    types.Add<AddDamageComponent, AddEnemyTypeComponent>();
     types.Add<PlayerConfig>();
     types.Add<DungeonsFeatureConfig, DungeonConfig, DungeonStageConfig>();
     types.Add<SkillConfig, MaxHealthSkillConfig, ItemConfig>();

@@ -3,6 +3,7 @@
 #include "_Game/Sources/Features/Analytics/AnalyticsSystem.h"
 #include "_Game/Sources/Features/CombatClock/CombatClockSystem.h"
 #include "_Game/Sources/Features/Debug/DebugSystem.h"
+#include "_Game/Sources/Features/Enemies/EnemySystem.h"
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Health/HealthSystem.h"
 #include "_Game/Sources/Features/Input/InputSystems.h"
@@ -23,6 +24,7 @@ VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<ShurikenVariableStepSystem>(contexts);
     Add<HealthSystem>(contexts);
     Add<CombatClockSystem>(contexts);
+    Add<EnemySystem>(contexts);
     Add<DebugSystem>(contexts);
     Add<GameEventSystems>(contexts);
     Add<MetaEventSystems>(contexts);
