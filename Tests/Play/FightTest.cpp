@@ -4,6 +4,7 @@
 #include "Engine/Content/Resources.h"
 #include "Engine/Injection/SceneContainer.h"
 #include "Engine/Publisher/Ads.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Transform.h"
@@ -14,6 +15,7 @@
 #include "_Game/Sources/Features/Enemies/Config/EnemyConfig.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/GameState/Services/GameStateService.h"
+#include "_Game/Sources/Features/Health/Components/DealDamageRequestComponent.h"
 #include "_Game/Sources/Features/Health/Components/HealthComponents.h"
 #include "_Game/Sources/Features/Player/Config/PlayerConfig.h"
 #include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
@@ -373,20 +375,37 @@ TEST_F(FightTest, EnemiesStrikeThroughTheArmourAndTheDodgesAndHandTheTurnBack) {
     const GameEntity boar = Enemy("Boar", 1.0f, EnemyType::Melee, 12);
     const GameEntity dragonfly = Enemy("Dragonfly", 2.0f, EnemyType::Ranged, 9);
     const size_t backBefore = LinesWith("New Clock state: PlayerAttack");
+    std::vector<int> requests;
+    Engine::Lifetime watch;
+    game()
+        .GetGroup(GameMatcher::DealDamageRequest())
+        .onEntityAdded.Add(&watch, [&](auto&, GameEntity request, int, auto*) {
+            requests.push_back(request.dealDamageRequest().amount);
+        });
+    const auto bullets = [] {
+        return std::ranges::count_if(Engine::FindObjectsOfType<Engine::Transform>(),
+                                     [](const auto& transform) { return transform->name() == "Enemy Bullet"; });
+    };
 
     EnterClock(CombatClockState::EnemyAttack, CombatClockState::EnemyMove);
     RunFrames(1);
     EXPECT_TRUE(Triggered(player, "Damaged")) << "the player flinches as the strike begins";
+    EXPECT_EQ(bullets(), 0) << "the ranged enemy waits for its turn";
     EXPECT_TRUE(Triggered(slime, "Attack"));
     RunFor(MeleeWindUp + 0.05f);
     EXPECT_EQ(player.health().value, 96) << "6 through an armour of 2";
-    RunFor(AfterAttack + BulletFlight + 0.2f);
+    RunFor(AfterAttack + BulletFlight / 2);
+    EXPECT_EQ(bullets(), 1);
+    RunFor(BulletFlight / 2 + 0.2f);
+    EXPECT_EQ(bullets(), 0) << "a bullet is gone once it hits";
     EXPECT_FALSE(Triggered(boar, "Attack")) << "a melee enemy strikes only once it has walked up";
     EXPECT_TRUE(Triggered(dragonfly, "Attack"));
     EXPECT_EQ(player.health().value, 89) << "and the bullet's 9 less 2";
     EXPECT_EQ(game().combatClock().current, CombatClockState::PlayerAttack);
     EXPECT_EQ(LinesWith("New Clock state: PlayerAttack") - backBefore, 1U);
+    EXPECT_THAT(requests, testing::ElementsAre(4, 7));
 
+    requests.clear();
     boar.ReplaceStepsDone(StepCount);
     player.ReplaceEvasionChance(1.0f);
     ResetTriggers(player);
@@ -396,12 +415,14 @@ TEST_F(FightTest, EnemiesStrikeThroughTheArmourAndTheDodgesAndHandTheTurnBack) {
     EXPECT_TRUE(Triggered(player, "Dodge"));
     EXPECT_EQ(player.health().value, 89) << "every strike misses at full evasion";
     EXPECT_EQ(LinesWith("New Clock state: PlayerAttack") - backBefore, 2U);
+    EXPECT_THAT(requests, testing::IsEmpty());
 
     player.ReplaceEvasionChance(0.0f);
     player.ReplaceArmor(20);
     EnterClock(CombatClockState::EnemyAttack, CombatClockState::EnemyMove);
     RunFor(2 * (MeleeWindUp + AfterAttack) + BulletFlight + 0.3f);
     EXPECT_EQ(player.health().value, 89) << "armour above the damage takes it all, never heals";
+    EXPECT_THAT(requests, testing::ElementsAre(0, 0, 0)) << "a strike that the armour takes still lands";
 }
 
 TEST_F(FightTest, ATurnWithoutEnemiesEndsAtOnceAndATurnOfAnEndedRunNeverMovesTheNextRunsClock) {
@@ -447,6 +468,33 @@ TEST_F(FightTest, ADeadEnemysCoinsFlyToTheCounterAndAddUpToItsReward) {
     poor.isKilled(true);
     RunFor(CoinsLand + 0.2f);
     EXPECT_EQ(Coins(), 30) << "an enemy without a reward drops no coins";
+}
+
+TEST_F(FightTest, CoinsLandOnTheCoinCounterAsTheMainCameraSeesIt) {
+    LoadScene(R"([{"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
+                   "components": {"Camera": {"orthographicSize": 9.6}}},
+                  {"name": "Counter", "position": [160, 1850]}])",
+              "Counter");
+    meta().ReplaceCoinsLabel(Find("Counter")->transform());
+    const Engine::Vector3 screen{160.0f, 1850.0f, 0.0f};
+    Engine::Vector3 expected = Engine::Camera::main()->ScreenToWorldPoint(screen);
+    expected.z = 0.0f;
+
+    const GameEntity enemy = Enemy("Payer", 2.0f, EnemyType::Default, 1);
+    enemy.ReplaceEnemyCoinReward(MoneyPerCoin);
+    enemy.isKilled(true);
+    RunFor(CoinsLand + 0.2f);
+    std::vector<Engine::Ref<Engine::Transform>> coins;
+    std::ranges::copy_if(Engine::FindObjectsOfType<Engine::Transform>(Engine::Search::IncludeInactive),
+                         std::back_inserter(coins),
+                         [](const auto& transform) { return transform->name() == "Reward Coin"; });
+    ASSERT_EQ(coins.size(), 1U);
+    EXPECT_FALSE(coins[0]->gameObject()->activeSelf()) << "back in its pool";
+    const Engine::Vector3 landed = coins[0]->position();
+    EXPECT_NEAR(landed.x, expected.x, 1e-4f);
+    EXPECT_NEAR(landed.y, expected.y, 1e-4f);
+    EXPECT_EQ(landed.z, 0.0f);
+    EXPECT_EQ(Coins(), MoneyPerCoin);
 }
 
 TEST_F(FightTest, ADeathGivesTheSlingOneMoreShotUpToTheMaximum) {
