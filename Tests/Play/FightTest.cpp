@@ -5,6 +5,7 @@
 #include "Engine/Injection/SceneContainer.h"
 #include "Engine/Publisher/Ads.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Transform.h"
@@ -222,6 +223,26 @@ TEST_F(FightTest, DamageEndsTheEffectsThatEndOnDamageButHealingDoesNot) {
     EXPECT_EQ(bearer.statusEffects().value[0].durationCounter, 1);
 }
 
+TEST_F(FightTest, TheFlashLightsUpAtEveryRequestAndFadesOnGameTime) {
+    LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+                  {"name": "Flash", "components": {"SpriteRenderer": {"color": "#ffffff00"},
+                   "TakeDamageWidget": {"takeDamageRenderer": ".", "damageAlpha": 0.8, "damageFalloutSpeed": 2},
+                   "GameObjectEntity": {}}}])",
+              "Flash");
+    RunFrames(1);
+    const Engine::Ref<Engine::SpriteRenderer> flash = Find<Engine::SpriteRenderer>("Flash");
+    const GameEntity enemy = Enemy("Healed", 1.0f, EnemyType::Default, 1);
+    Damage(enemy, -3);
+    RunFrames(1);
+    const float lit = flash->color.a;
+    EXPECT_GT(lit, 0.7f) << "healing lights it up as well";
+    EXPECT_LE(lit, 0.8f);
+    RunFor(0.2f);
+    EXPECT_NEAR(flash->color.a, lit - 2 * 0.2f, 0.05f);
+    RunFor(1.0f);
+    EXPECT_LT(flash->color.a, 0.0f) << "nothing holds it at 0";
+}
+
 TEST_F(FightTest, ThePlayerDiesAfterItsDeathIsShownAndThenLosesOrIsOfferedTheRevive) {
     struct Case {
         bool adReady;
@@ -323,8 +344,7 @@ TEST_F(FightTest, AWaveTakesTheEnemySpawnPointsFromTheRightWithItsRewards) {
         EXPECT_TRUE(enemy.hasAnimator() && enemy.animator().value);
         EXPECT_EQ(enemy.transform().instance->localScale(), Engine::Vector3(1.5f, 1.5f, 1.0f));
     }
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Slime no enemyType assigned")))
-        << "the default enemy still fights, with the error that names it";
+    EXPECT_EQ(LinesWith("Slime no enemyType assigned"), 1U) << "the default enemy still fights, with a line naming it";
 
     wave({"Templates/Enemies/Ranged.json", "Templates/Enemies/Ranged.json", "Templates/Enemies/Ranged.json",
           "Templates/Enemies/Ranged.json"});
@@ -531,19 +551,33 @@ TEST_F(ShippedFightTest, TheEnemiesAndTheirConfigurationLoadAndTheLastCoinsLandB
     core.Resolve<Kelmaro::GameStateService>().SetState(GameState::Gameplay);
     RunFrames(1);
     GameContext& game = Contexts::sharedInstance().game();
-    LoadScene(R"([{"name": "Spot", "position": [2.4, 4.6]}])", "Strip");
-    const GameEntity spot = game.CreateEntity();
-    spot.ReplaceTransform(Find("Spot")->transform());
-    spot.ReplaceSpawnPoint(Kelmaro::CharacterType::Enemy);
+    LoadScene(R"([{"name": "Spot A", "position": [0.8, 4.6]}, {"name": "Spot B", "position": [2.4, 4.6]},
+                  {"name": "Spot C", "position": [4.0, 4.6]}])",
+              "Strip");
+    for (const char* name : {"Spot A", "Spot B", "Spot C"}) {
+        const GameEntity spot = game.CreateEntity();
+        spot.ReplaceTransform(Find(name)->transform());
+        spot.ReplaceSpawnPoint(Kelmaro::CharacterType::Enemy);
+    }
     std::vector<Encounter> encounters;
-    for (const char* path : {"Templates/Enemies/Melee.json"}) {
+    for (const char* path :
+         {"Templates/Enemies/Ranged.json", "Templates/Enemies/Melee.json", "Templates/Enemies/Default.json"}) {
         encounters.push_back({Engine::Resources::Load<Engine::GameObject>(path), 23});
     }
     game.CreateEntity().ReplaceSpawnEnemyRequest(std::move(encounters));
     RunFrames(1);
-    const GameEntity boar = game.GetGroup(GameMatcher::Enemy()).GetSingleEntity();
-    ASSERT_TRUE(boar.isEnabled());
-    EXPECT_EQ(boar.enemyType().Value, EnemyType::Melee);
+    std::vector<GameEntity> enemies = game.GetGroup(GameMatcher::Enemy()).GetEntities().ToVector();
+    ASSERT_EQ(enemies.size(), 3U);
+    for (const GameEntity& enemy : enemies) {
+        EXPECT_GT(enemy.damage().value, 0);
+        EXPECT_TRUE(enemy.hasAnimator() && enemy.animator().value);
+        const float x = enemy.transform().instance->position().x;
+        const EnemyType expected = x > 3.0f ? EnemyType::Ranged : x > 2.0f ? EnemyType::Melee : EnemyType::Default;
+        EXPECT_EQ(enemy.enemyType().Value, expected) << x;
+    }
+    const GameEntity boar = *std::ranges::find_if(
+        enemies, [](const GameEntity& enemy) { return enemy.enemyType().Value == EnemyType::Melee; });
+    boar.ReplaceMaxHealth(10);
 
     // The level ends 1.5 s after the wave check at the earliest, and the check follows the player's last shot.
     MetaContext& meta = Contexts::sharedInstance().meta();

@@ -21,6 +21,7 @@
 #include "_Game/Sources/Features/GameState/Views/GameStateWindows.h"
 #include "_Game/Sources/Features/Haptic/Config/HapticFeedbackConfig.h"
 #include "_Game/Sources/Features/Haptic/Views/ToggleHapticButton.h"
+#include "_Game/Sources/Features/Health/Widgets/TakeDamageWidget.h"
 #include "_Game/Sources/Features/Input/Config/InputConfig.h"
 #include "_Game/Sources/Features/Input/Views/InputDetectors.h"
 #include "_Game/Sources/Features/Items/Config/ItemConfig.h"
@@ -68,7 +69,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
               SwipeDetectorContinuous>();
     types.Add<StatusEffectConfig>();
     types.Add<EnemyConfig>();
-    types.Add<AddDamageComponent, AddEnemyTypeComponent>();
+    types.Add<AddDamageComponent, AddEnemyTypeComponent, TakeDamageWidget>();
     types.Add<PlayerConfig>();
     types.Add<DungeonsFeatureConfig, DungeonConfig, DungeonStageConfig>();
     types.Add<SkillConfig, MaxHealthSkillConfig, ItemConfig>();

@@ -25,7 +25,9 @@ void AddEnemyTypeComponent::Describe(Engine::Fields& fields) {
 
 void AddEnemyTypeComponent::OnEntityCreated(Contexts& /*contexts*/, GameObjectEntity& goe) {
     if (EnemyType == Kelmaro::EnemyType::Default) {
-        Engine::Log::Error(gameObject().get(), "{} no enemyType assigned", gameObject()->name());
+        // A warning, not an error: the default kind fights in its own way and is shipped on purpose, and every run
+        // would otherwise count an error per spawn.
+        Engine::Log::Warning(gameObject().get(), "{} no enemyType assigned", gameObject()->name());
     }
     goe.Entity().ReplaceEnemyType(EnemyType);
 }
