@@ -578,6 +578,11 @@ TEST_F(ShippedFightTest, TheEnemiesAndTheirConfigurationLoadAndTheLastCoinsLandB
     const GameEntity boar = *std::ranges::find_if(
         enemies, [](const GameEntity& enemy) { return enemy.enemyType().Value == EnemyType::Melee; });
     boar.ReplaceMaxHealth(10);
+    boar.animator().value->SetTrigger("Attack");
+    RunFor(0.15);
+    const Engine::Ref<Engine::Transform> body = boar.transform().instance->Find("Body");
+    ASSERT_TRUE(body);
+    EXPECT_LT(body->localPosition().x, -0.2f) << "a strike lunges towards the hero";
 
     // The level ends 1.5 s after the wave check at the earliest, and the check follows the player's last shot.
     MetaContext& meta = Contexts::sharedInstance().meta();
