@@ -460,6 +460,14 @@ TEST_F(FightTest, ATurnWithoutEnemiesEndsAtOnceAndATurnOfAnEndedRunNeverMovesThe
     EnterClock(CombatClockState::ShurikenSpin, CombatClockState::PlayerRun);
     RunFor(3 * MoveDuration);
     EXPECT_EQ(game().combatClock().current, CombatClockState::ShurikenSpin);
+
+    Player(100);
+    const GameEntity next = Enemy("Next Slime", 0.0f, EnemyType::Default, 1);
+    const size_t attacksBefore = LinesWith("New Clock state: EnemyAttack");
+    EnterClock(CombatClockState::EnemyMove, CombatClockState::EnemyKilledCheck);
+    RunFor(MoveDuration + 0.1f);
+    EXPECT_EQ(next.stepsDone().Value, 1) << "the next run's turns play as before";
+    EXPECT_EQ(LinesWith("New Clock state: EnemyAttack") - attacksBefore, 1U);
 }
 
 TEST_F(FightTest, ADeadEnemysCoinsFlyToTheCounterAndAddUpToItsReward) {
@@ -488,6 +496,16 @@ TEST_F(FightTest, ADeadEnemysCoinsFlyToTheCounterAndAddUpToItsReward) {
     poor.isKilled(true);
     RunFor(CoinsLand + 0.2f);
     EXPECT_EQ(Coins(), 30) << "an enemy without a reward drops no coins";
+
+    const GameEntity last = Enemy("Last", 1.0f, EnemyType::Default, 1);
+    last.ReplaceEnemyCoinReward(25);
+    last.isKilled(true);
+    RunFrames(1);
+    game().Reset();
+    meta().ReplaceRoundResources({});
+    EnterClock(CombatClockState::PlayerRun, CombatClockState::None);
+    RunFor(CoinsLand + 0.2f);
+    EXPECT_EQ(Coins(), 0) << "coins of a run that has ended count for no other";
 }
 
 TEST_F(FightTest, CoinsLandOnTheCoinCounterAsTheMainCameraSeesIt) {
