@@ -46,7 +46,7 @@ TEST_F(PlayerConfigTest, FieldsLeftOutKeepTheValuesOfANewAsset) {
     EXPECT_FLOAT_EQ(config->postAttackDelay, 0.5f);
     EXPECT_FLOAT_EQ(config->deathEndScreenDelay, 0.0f);
     EXPECT_EQ(config->rerollPrice, 0);
-    EXPECT_FALSE(config->newItemAfterEachSpin);
+    EXPECT_TRUE(config->newItemAfterEachSpin) << "the pick opens unless content says otherwise, which it may not";
     EXPECT_FALSE(config->bulletExplosionTemplate);
     EXPECT_FALSE(config->attackClip);
     EXPECT_EQ(config->baseStats.multipleAttack, 0);

@@ -23,6 +23,7 @@
 #include "_Game/Sources/Features/Input/Config/InputConfig.h"
 #include "_Game/Sources/Features/Input/Views/InputDetectors.h"
 #include "_Game/Sources/Features/Items/Config/ItemConfig.h"
+#include "_Game/Sources/Features/Items/Views/ItemPickViews.h"
 #include "_Game/Sources/Features/Pause/Services/PauseService.h"
 #include "_Game/Sources/Features/Pause/Views/PauseBlende.h"
 #include "_Game/Sources/Features/Pause/Views/PauseButton.h"
@@ -66,6 +67,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<DirectionInputDetector, DragInputDetector, JoystickInputDetector, SwipeDetector,
               SwipeDetectorContinuous>();
     types.Add<StatusEffectConfig>();
+    types.Add<ShopChoiceScreenView, ShopBuyButton, ItemsRerollButton, SkipChoiceButton, ItemLevelPanel>();
     types.Add<EnemyConfig>();
     types.Add<PlayerConfig>();
     types.Add<DungeonsFeatureConfig, DungeonConfig, DungeonStageConfig>();
