@@ -131,8 +131,8 @@ protected:
 
     /// A shop item of its own: its kind, bonus and, for a raise of maximum health, whether it also heals.
     ItemConfig& Item(SkillType kind, float bonus, bool raiseCurrentHealth = false) {
-        auto skill = kind == SkillType::MaxHealth ? std::make_unique<MaxHealthSkillConfig>()
-                                                  : std::make_unique<SkillConfig>();
+        auto skill =
+            kind == SkillType::MaxHealth ? std::make_unique<MaxHealthSkillConfig>() : std::make_unique<SkillConfig>();
         skill->skillType = kind;
         skill->bonus = bonus;
         skill->skillSourceEffect = effect;
@@ -270,7 +270,8 @@ TEST_F(ItemEffectsTest, LifeStealHealsItsRoundedShareOfTheDamageDealt) {
 TEST_F(ItemEffectsTest, TheOffersAreTheCurrentDungeonsItemsAtEveryStartOfARun) {
     DungeonConfig first;
     DungeonConfig second;
-    first.Skills = {Engine::Ref<ItemConfig>(Item(SkillType::Armor, 1)), Engine::Ref<ItemConfig>(Item(SkillType::Heal, 1))};
+    first.Skills = {Engine::Ref<ItemConfig>(Item(SkillType::Armor, 1)),
+                    Engine::Ref<ItemConfig>(Item(SkillType::Heal, 1))};
     second.Skills = {Engine::Ref<ItemConfig>(Item(SkillType::Evasion, 1))};
     contexts.meta().ReplaceCurrentDungeon(0, Engine::Ref<DungeonConfig>(first));
     contexts.meta().ReplaceGameState(GameState::Gameplay, GameState::MainMenu);

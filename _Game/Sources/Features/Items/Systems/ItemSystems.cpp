@@ -31,7 +31,7 @@ namespace {
 
 Engine::Vector3 PositionOf(GameEntity entity) {
     return entity.hasTransform() && entity.transform().instance ? entity.transform().instance->position()
-                                                                 : Engine::Vector3{};
+                                                                : Engine::Vector3{};
 }
 
 /// Shows an effect where the player stands; an item or config without one shows nothing.

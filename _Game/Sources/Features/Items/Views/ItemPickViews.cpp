@@ -174,8 +174,7 @@ void ItemsRerollButton::OnAnyRoundResources(MetaEntity /*entity*/, const std::ma
     UpdateButtonState();
 }
 
-void ItemsRerollButton::OnAnyGameState(MetaEntity /*entity*/, const GameState& current,
-                                       const GameState& /*previous*/) {
+void ItemsRerollButton::OnAnyGameState(MetaEntity /*entity*/, const GameState& current, const GameState& /*previous*/) {
     // A live listener means the run's Game context still holds it; one registration per run is enough.
     if (current == GameState::Gameplay && !_clockListener.isEnabled()) {
         _clockListener = _contexts->game().CreateEntity();

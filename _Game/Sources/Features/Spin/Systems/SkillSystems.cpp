@@ -42,7 +42,8 @@ void SkillsDistributionSystem::Execute(std::span<const GameEntity> entities) {
 ItemSkillsCheckSystem::ItemSkillsCheckSystem(Contexts& contexts)
     : ReactiveSystem(contexts.game().CreateCollector(GameMatcher::ItemSkillChecking().Added())),
       _contexts(contexts),
-      _containedItems(contexts.game().GetGroup(GameMatcher::AllOf({GameMatcher::GameplayItem(), GameMatcher::InContainer()}))) {}
+      _containedItems(
+          contexts.game().GetGroup(GameMatcher::AllOf({GameMatcher::GameplayItem(), GameMatcher::InContainer()}))) {}
 
 void ItemSkillsCheckSystem::Execute(std::span<const GameEntity> /*entities*/) {
     std::map<GameEntity, bool> queue;
