@@ -93,11 +93,12 @@ TEST_F(PlayerConfigTest, ContentThatBreaksTheRulesIsRefusedWithItsPlace) {
     const std::string backwardFlight = WithTemplates(R"("attackDuration": -1)");
     const std::string negativeWait = WithTemplates(R"("postAttackDelay": -0.5)");
     const std::string negativePrice = WithTemplates(R"("rerollPrice": -5)");
+    const std::string pickNeverOpens = WithTemplates(R"("newItemAfterEachSpin": false)");
     for (const auto& [json, field] :
          {std::pair{noCharacter, "template"}, std::pair{noBullet, "bulletTemplate"}, std::pair{sureCrit, "critChance"},
           std::pair{negativeEvasion, "evasionChance"}, std::pair{noShots, "multipleAttack"},
           std::pair{backwardFlight, "attackDuration"}, std::pair{negativeWait, "postAttackDelay"},
-          std::pair{negativePrice, "rerollPrice"}}) {
+          std::pair{negativePrice, "rerollPrice"}, std::pair{pickNeverOpens, "newItemAfterEachSpin"}}) {
         content.Write("Config/Broken.json", json);
         try {
             Engine::Resources::Load<PlayerConfig>("Config/Broken.json");
