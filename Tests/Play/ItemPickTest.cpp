@@ -208,6 +208,74 @@ TEST_F(ItemPickTest, ARerollUsesAFreeOneFirstThenMoneyAndASkipDropsItsPendingSho
     EXPECT_FALSE(Find<CanvasGroup>("Pick Screen")->interactable);
 }
 
+TEST_F(ItemPickTest, TheNextRunOpensThePickAgainWithNothingBoughtOrCounted) {
+    const Ref<ItemConfig> katana = Item("AttackBoost");
+    Open({katana}, 40, 1);
+    Tap(Middle("Reroll Button"));
+    RunFor(0.5);
+    Tap(Middle("Offer1"));
+    RunFor(0.6);
+    ASSERT_EQ(Bought(katana), 1);
+
+    // Back to the menu: the run's Game context goes, and the next run starts afresh.
+    meta().ReplaceGameState(GameState::MainMenu, GameState::Gameplay);
+    RunFrames(1);
+    game().Reset();
+    player = game().CreateEntity();
+    player.isPlayer(true);
+    player.AddMaxHealth(100);
+    player.AddHealth(50);
+    meta().ReplaceGameState(GameState::Gameplay, GameState::MainMenu);
+    RunFor(0.1);
+    EXPECT_FALSE(game().hasRerollCount());
+    EXPECT_FALSE(game().hasItemSkipCount());
+
+    const int progressions = clockProgressions;
+    Open({katana}, 40);
+    EXPECT_EQ(Offer(1)->price, katana->basePrice) << "the item is back at level 0";
+    EXPECT_FLOAT_EQ(Alpha(), 1);
+    Tap(Middle("Skip Button"));
+    EXPECT_EQ(game().itemSkipCount().value, 1);
+    EXPECT_EQ(clockProgressions, progressions + 1) << "the buttons work in the second run too";
+}
+
+TEST_F(ItemPickTest, EveryShippedItemHasItsOwnKindAPictureAndAPriceAndAMaxHealthItemMustSayWhetherItHeals) {
+    const std::pair<const char*, Kelmaro::SkillType> kinds[] = {
+        {"Heal", Kelmaro::SkillType::Heal},
+        {"MaxHealth", Kelmaro::SkillType::MaxHealth},
+        {"AttackBoost", Kelmaro::SkillType::AttackBoost},
+        {"Evasion", Kelmaro::SkillType::Evasion},
+        {"Armor", Kelmaro::SkillType::Armor},
+        {"CritDamageBoost", Kelmaro::SkillType::CritDamageBoost},
+        {"CritDamageChance", Kelmaro::SkillType::CritDamageChance},
+        {"LifeSteal", Kelmaro::SkillType::LifeSteal},
+        {"MultiAttack", Kelmaro::SkillType::MultiAttack},
+        {"BiggerShuriken", Kelmaro::SkillType::BiggerShuriken},
+        {"AdditionalShuriken", Kelmaro::SkillType::AdditionalShuriken}};
+    for (const auto& [file, kind] : kinds) {
+        SCOPED_TRACE(file);
+        const Ref<ItemConfig> item = Item(file);
+        ASSERT_TRUE(item->skillConfig);
+        EXPECT_EQ(item->skillConfig->skillType, kind);
+        EXPECT_TRUE(item->sprite);
+        EXPECT_FALSE(item->displayName.empty());
+        EXPECT_FALSE(item->skillConfig->description.empty());
+        EXPECT_GT(item->basePrice, 0) << "no shipped item is free";
+        EXPECT_GT(item->skillConfig->bonus, 0);
+        EXPECT_GT(item->maxAmount, 0) << "a first-pass offer needs room for a copy";
+    }
+
+    std::ofstream(content.path() / "Config/Items/Plain.json")
+        << R"({"type": "ItemConfig", "skillConfig": {"type": "SkillConfig", "skillType": "MaxHealth"}})";
+    try {
+        Item("Plain");
+        ADD_FAILURE() << "a plain skill on a MaxHealth item was accepted";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("Config/Items/Plain.json"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("skillConfig"));
+    }
+}
+
 /// The same window drawn for real on a phone-shaped screen.
 class ItemPickPictureTest : public ItemPickTest {
 protected:
