@@ -7,6 +7,7 @@
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
@@ -151,6 +152,14 @@ TEST_F(ItemPickTest, PricesRiseWithEachCopyAndAnOfferTooDearForTheRunIsNotSold) 
 
     Open({katana}, 20);
     EXPECT_EQ(Offer(1)->price, 25);
+    EXPECT_EQ(TextOf("Offer1/Price/Amount"), "25");
+    const Ref<Kelmaro::ItemLevelPanel> stars = Offer(1)->levelView;
+    EXPECT_TRUE(stars->gameObject()->activeSelf()) << "a limited item shows its stars";
+    EXPECT_EQ(stars->levelStars[0]->sprite, stars->activeSprite) << "one copy bought";
+    EXPECT_EQ(stars->levelStars[1]->sprite, stars->inactiveSprite);
+    EXPECT_EQ(std::ranges::count_if(stars->levelStars,
+                                    [](const Ref<Image>& star) { return star->gameObject()->activeSelf(); }),
+              katana->maxAmount);
     EXPECT_EQ(Find<Text>("Pick Screen/Panel/Offer1/Price/Amount")->color, Offer(1)->tooExpensiveLabelColor);
     EXPECT_FALSE(Find("Pick Screen/Panel/Offer2")->activeSelf()) << "one item in the list fills one offer";
     EXPECT_FALSE(Find("Pick Screen/Panel/Offer3")->activeSelf());
@@ -264,6 +273,23 @@ TEST_F(ItemPickTest, EveryShippedItemHasItsOwnKindAPictureAndAPriceAndAMaxHealth
         EXPECT_GT(item->skillConfig->bonus, 0);
         EXPECT_GT(item->maxAmount, 0) << "a first-pass offer needs room for a copy";
     }
+
+    // Each one fills an offer without a clipped or shrunken-away text.
+    for (const auto& [file, kind] : kinds) {
+        SCOPED_TRACE(file);
+        Open({Item(file)}, 100);
+        for (const char* text : {"Offer1/Name", "Offer1/Description", "Offer1/Price/Amount"}) {
+            const Ref<Text> label = Find<Text>("Pick Screen/Panel/" + std::string(text));
+            EXPECT_FALSE(label->layout().overflows()) << text;
+            EXPECT_GE(label->layout().fontSize(), 34) << text;
+        }
+        EXPECT_EQ(Offer(1)->levelView->gameObject()->activeSelf(), Item(file)->limitedAmount);
+        Tap(Middle("Skip Button"));
+        RunFor(0.6);
+    }
+    const Ref<Text> description = Find<Text>("Pick Screen/Panel/Offer1/Description");
+    description->text(std::string(40, 'W') + " " + std::string(40, 'W') + " " + std::string(40, 'W'));
+    EXPECT_TRUE(description->layout().overflows()) << "the measure would see a text too long for its offer";
 
     std::ofstream(content.path() / "Config/Items/Plain.json")
         << R"({"type": "ItemConfig", "skillConfig": {"type": "SkillConfig", "skillType": "MaxHealth"}})";
