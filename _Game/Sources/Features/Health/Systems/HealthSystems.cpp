@@ -86,8 +86,8 @@ void TakeDamageSystem::Apply(GameEntity target, int amount) {
         if (animator) {
             animator->SetTrigger(died);
         }
-        // The player lies dead only once its death has been shown. A revive in the meantime, or a later hit on
-        // the body, must not bring back a death that no longer holds.
+        // The player lies dead only once its death has been shown. Health given back in the meantime, by a revive
+        // or a heal, means the death no longer holds and must not end the run after all.
         Engine::Tweens::DelayedCall(_deaths, _playerConfig->deathEndScreenDelay, [target] {
             if (target.isEnabled() && target.hasHealth() && target.health().value <= 0) {
                 target.isKilled(true);
