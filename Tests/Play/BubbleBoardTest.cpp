@@ -208,6 +208,9 @@ TEST_F(BubbleBoardTest, EveryShippedBubbleSetComesOutAtTheSpawnerWithOneArmoured
         EXPECT_TRUE(reset.rigidbody2D().value->isKinematic());
         EXPECT_TRUE(reset.collider2D().value->isTrigger()) << "the shipped reset bubble lets shurikens through";
     }
+    contexts().meta().ReplaceGameState(GameState::GameOver, GameState::Gameplay);
+    RunFrames(2);
+    EXPECT_TRUE(Bubbles().empty()) << "the end of the run clears the board";
 }
 
 TEST_F(BubbleBoardTest, AThrowBurstsABubbleSplitsPassesAGateBouncesOffABumperAndEndsThePhase) {
@@ -310,6 +313,11 @@ TEST_F(BubbleBoardTest, AFallingBubbleThroughAGateComesOutAsSeveralThatAllReachT
     EXPECT_TRUE(gate.isGatePaused());
     for (const GameEntity& bubble : Bubbles()) {
         EXPECT_TRUE(bubble.isHit()) << "the copies fall as burst bubbles";
+        if (bubble != pearl) {
+            const Engine::Ref<Engine::Transform> copy = bubble.transform().instance;
+            EXPECT_EQ(copy->Find("Floating")->localScale().x, 0) << "a copy inside its gate shows its burst at once";
+            EXPECT_EQ(copy->Find("Burst")->localScale().x, 1);
+        }
     }
     ASSERT_TRUE(RunUntil([&] { return clockProgressions == 2; }, 10)) << "the phase waits for every drop";
     EXPECT_EQ(contexts().meta().roundResources().values.at(ResourceType::GameCurrency), 3 * 3);
@@ -351,6 +359,97 @@ TEST_F(BubbleBoardTest, HittingTheResetBubbleFreezesTimeThenMakesTheSetAgain) {
     ASSERT_EQ(Bubbles().size(), 1u);
     EXPECT_NE(Bubbles().front(), first) << "made afresh";
     EXPECT_EQ(game().shurikenCount().UsedCount, 1) << "a reset does not give the sling its shurikens back";
+}
+
+TEST_F(BubbleBoardTest, ThePhaseEndsWhenTheLastBurstBubbleComesToRestShortOfTheCollector) {
+    WriteContent("Templates/BubbleSets/Ledge.json", R"({"name": "Ledge",
+        "components": {"GameObjectEntity": {"componentProcessors": [{"componentProcessor": "AddBubbleSetComponent"}]}},
+        "children": [{"name": "Plain", "template": "Templates/Board/BubblePlain.json", "position": [0, 1.2],
+                      "components": {"AddPossibleResetItemComponent": {"canReset": false}}}]})");
+    // The ledge holds burst bubbles and lets shurikens through.
+    LoadBoard("Templates/BubbleSets/Ledge.json", {0, 0}, R"(,
+        {"name": "Ledge", "layer": "Collectible", "position": [0, -1], "components": {"BoxCollider2D": {"size": [3, 0.5]}}},
+        {"name": "Ceiling", "position": [0, 3], "components": {"BoxCollider2D": {"size": [30, 1]},
+            "GameObjectEntity": {"componentProcessors": [{"componentProcessor": "AddObstacleComponent"}]}}})");
+    const GameEntity plain = GetEntityWithGameObject(game(), Find("Plain"));
+    const GameEntity thrown = Shuriken();
+    ThrowStraightUp();
+    ASSERT_TRUE(RunUntil([&] { return thrown.isDestroyed() || !thrown.isEnabled(); }, 5)) << "stopped in the collector";
+    ASSERT_TRUE(plain.isHit());
+    ASSERT_TRUE(RunUntil([&] { return clockProgressions == 2; }, 10));
+    ASSERT_TRUE(plain.isEnabled()) << "the bubble never reached the collector";
+    EXPECT_LT(glm::length(plain.rigidbody2D().value->velocity()), 0.1f);
+    EXPECT_NEAR(plain.transform().instance->position().y, -1 + 0.25f + 0.36f, 0.05f) << "it lies on the ledge";
+}
+
+TEST_F(BubbleBoardTest, ABubbleInTheCollectorPaysItsOwnCurrencyAndSendsItsFlight) {
+    WriteContent("Templates/BubbleSets/Empty.json", R"({"name": "Empty",
+        "components": {"GameObjectEntity": {"componentProcessors": [{"componentProcessor": "AddBubbleSetComponent"}]}}})");
+    const auto falling = [](const char* name, float x, const char* kind) {
+        return fmt::format(R"(,
+            {{"name": "{}", "template": "Templates/Board/BubblePlain.json", "position": [{}, -6],
+              "components": {{"Rigidbody2D": {{"gravityScale": 1}}, "CircleCollider2D": {{"isTrigger": false}},
+                "AddPossibleResetItemComponent": {{"canReset": false}}, "AddBubbleComponent": {{"bubbleTypeConfig": {}}}}}}})",
+                           name, x, kind);
+    };
+    LoadBoard(
+        "Templates/BubbleSets/Empty.json", {0, 0},
+        falling("Coins", -3,
+                R"({"type": "ResourceBubbleConfig", "resource": {"resourceType": "SoftCurrency", "amount": 5}})") +
+            falling("Gems", 0,
+                    R"({"type": "ResourceBubbleConfig", "resource": {"resourceType": "HardCurrency", "amount": 2}})") +
+            falling("Plain", 3, R"({"type": "BubbleTypeConfig"})"));
+    std::vector<std::pair<std::string, int>> flights;
+    Engine::Lifetime watch;
+    game()
+        .GetGroup(GameMatcher::VacuumSoftCurrencyCollected())
+        .onEntityAdded.Add(&watch, [&](auto&, GameEntity e, int, auto*) {
+            flights.emplace_back("soft", e.vacuumSoftCurrencyCollected().value);
+        });
+    game()
+        .GetGroup(GameMatcher::VacuumGameCurrencyCollected())
+        .onEntityAdded.Add(&watch, [&](auto&, GameEntity e, int, auto*) {
+            flights.emplace_back("game", e.vacuumGameCurrencyCollected().value);
+        });
+    ASSERT_TRUE(RunUntil([&] { return Bubbles().empty(); }, 3)) << "the collector takes every bubble";
+    EXPECT_THAT(flights, testing::UnorderedElementsAre(std::pair<std::string, int>("soft", 5),
+                                                       std::pair<std::string, int>("game", 2)))
+        << "gems fly as game currency; a plain bubble sends nothing";
+    const auto& round = contexts().meta().roundResources().values;
+    EXPECT_EQ(round.at(ResourceType::SoftCurrency), 5);
+    EXPECT_EQ(round.at(ResourceType::HardCurrency), 2) << "yet they count as what they are";
+    EXPECT_EQ(round.at(ResourceType::GameCurrency), 0);
+}
+
+TEST_F(BubbleBoardTest, AGateFansEachShurikenOnceAndTwoGatesInOnePlaceAreOne) {
+    WriteContent("Templates/BubbleSets/Gates.json", R"({"name": "Gates",
+        "components": {"GameObjectEntity": {"componentProcessors": [{"componentProcessor": "AddBubbleSetComponent"}]}},
+        "children": [
+            {"name": "Single", "template": "Templates/Board/Gate2.json", "position": [0, 2],
+             "components": {"AddGateMultiplierComponent": {"multiplier": 1}}},
+            {"name": "Double", "template": "Templates/Board/Gate2.json", "position": [0, 4]},
+            {"name": "Twin", "template": "Templates/Board/Gate2.json", "position": [0.05, 4]}]})");
+    LoadBoard("Templates/BubbleSets/Gates.json", {0, 0}, R"(,
+        {"name": "Ceiling", "position": [0, 8.5], "components": {"BoxCollider2D": {"size": [30, 1]},
+            "GameObjectEntity": {"componentProcessors": [{"componentProcessor": "AddObstacleComponent"}]}}})");
+    const GameEntity thrown = Shuriken();
+    const GameEntity single = GetEntityWithGameObject(game(), Find("Single"));
+    ThrowStraightUp();
+    ASSERT_TRUE(RunUntil([&] { return thrown.hasBounceCount() && thrown.bounceCount().value == 1; }, 3));
+    EXPECT_EQ(Shurikens().size(), 2u) << "one gate of one, and one of two in the place of two";
+    ASSERT_TRUE(single.hasAffectedShurikens());
+    EXPECT_THAT(single.affectedShurikens().value, testing::ElementsAre(thrown.id().value))
+        << "a gate of one still notes what passed";
+    ASSERT_TRUE(thrown.hasGatePositions());
+    EXPECT_EQ(thrown.gatePositions().value.size(), 2u) << "the twin gate is not a gate of its own";
+    size_t most = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            most = std::max(most, Shurikens().size());
+            return clockProgressions == 2;
+        },
+        10));
+    EXPECT_EQ(most, 2u) << "on the way back down no gate fans anything again";
 }
 
 } // namespace
