@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Resources.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Injection/SceneContainer.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Rendering/Camera.h"
@@ -14,6 +15,7 @@
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/Interactables/Components/InteractableComponents.h"
+#include "_Game/Sources/Features/Pause/Services/PauseService.h"
 #include "_Game/Sources/Features/Physics/Components/PhysicsComponents.h"
 #include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
 #include "_Game/Sources/Features/SceneObjects/Components/SceneObjectComponents.h"
@@ -165,6 +167,18 @@ protected:
 
     void ChangeSet(const std::string& set) {
         _stage->waves[0].bubbleSet = Engine::Resources::Load<Engine::GameObject>(set);
+    }
+
+    /// A set of one bubble, which becomes its reset bubble, above the anchor, and a wall above it that sends a thrown
+    /// shuriken back through it.
+    void LoadResetBoard() {
+        WriteContent("Templates/BubbleSets/Reset.json", R"({"name": "Reset",
+            "components": {"GameObjectEntity": {"componentProcessors": [{"componentProcessor": "AddBubbleSetComponent"}]}},
+            "children": [{"name": "Only", "template": "Templates/Board/BubblePlain.json", "position": [0, 0]}]})");
+        LoadBoard("Templates/BubbleSets/Reset.json", {0, 2}, R"(,
+            {"name": "Ceiling", "position": [0, 6], "components": {"BoxCollider2D": {"size": [30, 1]},
+                "GameObjectEntity": {"componentProcessors": [{"componentProcessor": "AddObstacleComponent"}]}}})");
+        RunFor(0.2);
     }
 
     static Contexts& contexts() { return Contexts::sharedInstance(); }
@@ -325,13 +339,7 @@ TEST_F(BubbleBoardTest, AFallingBubbleThroughAGateComesOutAsSeveralThatAllReachT
 }
 
 TEST_F(BubbleBoardTest, HittingTheResetBubbleFreezesTimeThenMakesTheSetAgain) {
-    WriteContent("Templates/BubbleSets/Reset.json", R"({"name": "Reset",
-        "components": {"GameObjectEntity": {"componentProcessors": [{"componentProcessor": "AddBubbleSetComponent"}]}},
-        "children": [{"name": "Only", "template": "Templates/Board/BubblePlain.json", "position": [0, 0]}]})");
-    LoadBoard("Templates/BubbleSets/Reset.json", {0, 2}, R"(,
-        {"name": "Ceiling", "position": [0, 6], "components": {"BoxCollider2D": {"size": [30, 1]},
-            "GameObjectEntity": {"componentProcessors": [{"componentProcessor": "AddObstacleComponent"}]}}})");
-    RunFor(0.2);
+    LoadResetBoard();
     const GameEntity first = game().resetItemEntity();
     ASSERT_FALSE(first.IsNull());
     const GameEntity firstSet = game().bubbleSetEntity();
@@ -359,6 +367,22 @@ TEST_F(BubbleBoardTest, HittingTheResetBubbleFreezesTimeThenMakesTheSetAgain) {
     ASSERT_EQ(Bubbles().size(), 1u);
     EXPECT_NE(Bubbles().front(), first) << "made afresh";
     EXPECT_EQ(game().shurikenCount().UsedCount, 1) << "a reset does not give the sling its shurikens back";
+}
+
+TEST_F(BubbleBoardTest, APauseDuringTheFreezeKeepsTheGameStillAndTheSetIsStillMadeAgain) {
+    LoadResetBoard();
+    const GameEntity first = game().resetItemEntity();
+    ASSERT_FALSE(first.IsNull());
+    ThrowStraightUp();
+    ASSERT_TRUE(RunUntil([&] { return first.isHit(); }, 4));
+    Engine::SceneContainer::Of("Core").Resolve<Kelmaro::PauseService>().SetPause(true);
+    RunFor(FreezeSeconds + 0.5);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 0) << "paused";
+    EXPECT_FALSE(first.isEnabled());
+    EXPECT_TRUE(game().isBubbleSet()) << "the set was made again all the same";
+    Engine::SceneContainer::Of("Core").Resolve<Kelmaro::PauseService>().SetPause(false);
+    RunFor(1);
+    EXPECT_GT(Engine::Time::timeScale(), 0.5f) << "the end of the pause gives the time back";
 }
 
 TEST_F(BubbleBoardTest, ThePhaseEndsWhenTheLastBurstBubbleComesToRestShortOfTheCollector) {

@@ -130,9 +130,16 @@ void RequestBubbleResetOnHitSystem::Execute(std::span<const GameEntity> entities
     }
     Engine::Time::timeScale(FreezeTimeScale);
     // The freeze is counted in real seconds: the fixed steps, and with them the timers, all but stop meanwhile.
-    Engine::Tweens::DelayedCall(*this, reset.freezeDuration, [this, hit, effect] {
-        Engine::Time::timeScale(_shurikenConfig->shootTimeScale);
-        _contexts.game().CreateEntity().isBubbleResetRequest(true);
+    const GameEntity set = _contexts.game().bubbleSetEntity();
+    Engine::Tweens::DelayedCall(*this, reset.freezeDuration, [this, hit, effect, set] {
+        // A pause that began during the freeze holds the time scale itself, and gives it back when it ends.
+        if (!_contexts.game().isPaused()) {
+            Engine::Time::timeScale(_shurikenConfig->shootTimeScale);
+        }
+        // A set that went meanwhile, with its stage or its run, is not made again on a board that did not ask.
+        if (set.isEnabled()) {
+            _contexts.game().CreateEntity().isBubbleResetRequest(true);
+        }
         for (const Engine::Ref<Engine::GameObject>& object : hit) {
             _pool->Destroy(object);
         }
