@@ -221,6 +221,10 @@ TEST_F(BubbleBoardTest, EveryShippedBubbleSetComesOutAtTheSpawnerWithOneArmoured
         EXPECT_TRUE(reset.isBubbleArmor());
         EXPECT_TRUE(reset.rigidbody2D().value->isKinematic());
         EXPECT_TRUE(reset.collider2D().value->isTrigger()) << "the shipped reset bubble lets shurikens through";
+        const Engine::Ref<Engine::Transform> view = reset.transform().instance;
+        EXPECT_TRUE(view->Find("Floating/Armour")->gameObject()->activeSelf()) << "it shows its armour";
+        EXPECT_TRUE(view->Find("Floating/Reset")->gameObject()->activeSelf()) << "and its reset mark";
+        EXPECT_FALSE(view->Find("Floating/Picture")->gameObject()->activeSelf()) << "in place of its own picture";
     }
     contexts().meta().ReplaceGameState(GameState::GameOver, GameState::Gameplay);
     RunFrames(2);
@@ -347,6 +351,8 @@ TEST_F(BubbleBoardTest, HittingTheResetBubbleFreezesTimeThenMakesTheSetAgain) {
     ThrowStraightUp();
     ASSERT_TRUE(RunUntil([&] { return !first.isBubbleArmor(); }, 2)) << "the first pass breaks the armour";
     EXPECT_FALSE(first.isHit());
+    RunFrames(1);
+    EXPECT_FALSE(Find("Only/Floating/Armour")->activeSelf()) << "and its picture goes";
     ASSERT_TRUE(RunUntil([&] { return first.isHit(); }, 3)) << "the pass on the way back down hits";
     RunFrames(1);
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 0.001f);

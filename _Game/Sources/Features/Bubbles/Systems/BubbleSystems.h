@@ -52,7 +52,6 @@ private:
 
     Contexts& _contexts;
     Engine::Injected<Common::IObjectPoolService> _pool{this};
-    Engine::Injected<TimerService> _timerService{this};
     Engine::Injected<ShurikenConfig> _shurikenConfig{this};
     Engine::Injected<BubblesConfig> _config{this};
 };
