@@ -8,6 +8,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Tweens/TweenAnimation.h"
 #include "_Game/Sources/Features/Bubbles/Components/BubbleComponents.h"
 #include "_Game/Sources/Features/Bubbles/Config/BubblesConfig.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
@@ -72,10 +73,10 @@ protected:
                                  SplitAngle, SplitAngle, FanAngle));
         WriteContent("Config/BubblesConfig.json",
                      fmt::format(R"({{"type": "BubblesConfig", "burstBubbleLayer": 6, "resetBubbles": {{
-            "reflectShuriken": false, "freezeTime": true, "particle": "Templates/Board/ResetWave.json",
+            "reflectShuriken": {}, "freezeTime": true, "particle": "Templates/Board/ResetWave.json",
             "particleFinishScale": {}, "particleScaleEase": "Linear", "particleTime": {}, "particleDelay": 0,
             "freezeDuration": {}}}, "hitBubblesClip": "Audio/BubblePop.wav"}})",
-                                 EffectScale, EffectSeconds, FreezeSeconds));
+                                 reflectShuriken, EffectScale, EffectSeconds, FreezeSeconds));
         GameTest::SetUp();
         ASSERT_TRUE(RunUntilBooted());
         Engine::Entities::Group<GameEntity>& requests = game().GetGroup(GameMatcher::ProgressCombatClockRequest());
@@ -186,6 +187,8 @@ protected:
     static GameEntity Shuriken() { return GetEntityWithGameObject(game(), Find("Shuriken")); }
 
     int clockProgressions = 0;
+    /// Set before SetUp: the reset bubble is solid while it is armoured.
+    bool reflectShuriken = false;
 
 private:
     Engine::Lifetime _watch;
@@ -373,6 +376,71 @@ TEST_F(BubbleBoardTest, HittingTheResetBubbleFreezesTimeThenMakesTheSetAgain) {
     ASSERT_EQ(Bubbles().size(), 1u);
     EXPECT_NE(Bubbles().front(), first) << "made afresh";
     EXPECT_EQ(game().shurikenCount().UsedCount, 1) << "a reset does not give the sling its shurikens back";
+}
+
+/// The same board with a reset bubble that shurikens bounce off until its armour breaks.
+class ReflectingResetBubbleTest : public BubbleBoardTest {
+protected:
+    void SetUp() override {
+        reflectShuriken = true;
+        BubbleBoardTest::SetUp();
+    }
+};
+
+TEST_F(ReflectingResetBubbleTest, AnArmouredResetBubbleSendsTheShurikenBackAndLetsTheNextOneThrough) {
+    LoadResetBoard();
+    const GameEntity reset = game().resetItemEntity();
+    ASSERT_FALSE(reset.IsNull());
+    EXPECT_FALSE(reset.collider2D().value->isTrigger()) << "solid while armoured";
+    const GameEntity thrown = Shuriken();
+    ThrowStraightUp();
+    ASSERT_TRUE(RunUntil([&] { return !reset.isBubbleArmor(); }, 2));
+    RunFrames(1);
+    EXPECT_LT(thrown.rigidbody2D().value->velocity().y, 0) << "the shuriken bounced off it";
+    EXPECT_LT(thrown.transform().instance->position().y, 2 - 0.36f) << "below the bubble";
+    EXPECT_TRUE(reset.collider2D().value->isTrigger()) << "the next pass goes through";
+    EXPECT_FALSE(reset.isHit());
+    ASSERT_TRUE(RunUntil([&] { return clockProgressions == 2; }, 5)) << "the shuriken ends in the collector";
+    EXPECT_TRUE(reset.isEnabled()) << "the set stands as it was";
+}
+
+TEST_F(BubbleBoardTest, BumpersMoveOnTheirPathsAndAnswerEachHitWithTheirAnimation) {
+    WriteContent("Templates/BubbleSets/Bumpers.json", R"({"name": "Bumpers",
+        "components": {"GameObjectEntity": {"componentProcessors": [{"componentProcessor": "AddBubbleSetComponent"}]}},
+        "children": [
+            {"name": "Slider", "template": "Templates/Board/MovingBumper.json", "position": [0, 0]},
+            {"name": "Turner", "template": "Templates/Board/SpinningBumper.json", "position": [2, 1]}]})");
+    LoadBoard("Templates/BubbleSets/Bumpers.json", {0, 0});
+    const Engine::Ref<Engine::Transform> turner = Find("Turner/Bumper")->transform();
+    const Engine::Vector3 start = turner->position();
+    EXPECT_NEAR(glm::distance(start, Engine::Vector3(2, 1, 0)), 1.2f, 1e-3f);
+    const float startAngle = glm::degrees(std::atan2(start.y - 1, start.x - 2));
+    const float startTime = Engine::Time::time();
+    float lowest = 1e9f;
+    float highest = -1e9f;
+    const Engine::Ref<Engine::Transform> slider = Find("Slider")->transform();
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames(1);
+        EXPECT_NEAR(slider->position().y, -1.5f, 1e-4f);
+        lowest = std::min(lowest, slider->position().x);
+        highest = std::max(highest, slider->position().x);
+    }
+    EXPECT_GE(lowest, -2 - 1e-4f);
+    EXPECT_LE(highest, 1 + 1e-4f);
+    EXPECT_GT(highest - lowest, 1.5f) << "it slides to and fro between its two points";
+
+    const Engine::Vector3 now = turner->position();
+    const float turned = glm::degrees(std::atan2(now.y - 1, now.x - 2)) - startAngle;
+    // The spinning bumper turns 45 degrees a second about its centre.
+    EXPECT_NEAR(std::remainder(turned - 45 * (Engine::Time::time() - startTime), 360.0f), 0, 1.0f);
+    EXPECT_NEAR(glm::distance(now, Engine::Vector3(2, 1, 0)), 1.2f, 1e-3f);
+
+    const GameEntity bumper = GetEntityWithGameObject(game(), Find("Turner/Bumper"));
+    const Engine::Ref<Engine::TweenAnimation> punch = Find<Engine::TweenAnimation>("Turner/Bumper/Picture");
+    bumper.isHit(true);
+    RunFrames(1);
+    EXPECT_FALSE(bumper.isHit()) << "the view clears the hit, so that the next one is heard";
+    EXPECT_TRUE(punch->IsPlaying());
 }
 
 TEST_F(BubbleBoardTest, APauseDuringTheFreezeKeepsTheGameStillAndTheSetIsStillMadeAgain) {
