@@ -241,6 +241,10 @@ TEST_F(FightTest, TheFlashLightsUpAtEveryRequestAndFadesOnGameTime) {
     EXPECT_NEAR(flash->color.a, lit - 2 * 0.2f, 0.05f);
     RunFor(1.0f);
     EXPECT_LT(flash->color.a, 0.0f) << "nothing holds it at 0";
+
+    Damage(enemy, 2);
+    RunFrames(1);
+    EXPECT_GT(flash->color.a, 0.7f) << "and so does damage to an enemy";
 }
 
 TEST_F(FightTest, ThePlayerDiesAfterItsDeathIsShownAndThenLosesOrIsOfferedTheRevive) {
