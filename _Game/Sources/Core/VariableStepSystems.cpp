@@ -1,6 +1,7 @@
 #include "_Game/Sources/Core/VariableStepSystems.h"
 
 #include "_Game/Sources/Features/Analytics/AnalyticsSystem.h"
+#include "_Game/Sources/Features/Board/Systems/BoardSystems.h"
 #include "_Game/Sources/Features/CombatClock/CombatClockSystem.h"
 #include "_Game/Sources/Features/Debug/DebugSystem.h"
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
@@ -20,6 +21,7 @@ VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<InputSystems>(contexts);
     Add<CharacterProgressionSystem>(contexts);
     Add<PerksSystem>(contexts);
+    Add<MechanicHelperInitSystem>(contexts);
     Add<ShurikenVariableStepSystem>(contexts);
     Add<HealthSystem>(contexts);
     Add<CombatClockSystem>(contexts);
