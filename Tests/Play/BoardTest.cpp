@@ -1,0 +1,246 @@
+#include "Tests/Play/GameTest.h"
+
+#include "Engine/Core/Time.h"
+#include "Engine/Host/Screen.h"
+#include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/LineRenderer.h"
+#include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Rendering/Text/TextRenderer.h"
+#include "Engine/Scene/Transform.h"
+#include "_Game/Sources/Features/Board/Views/MoveParticlesByMagnet.h"
+#include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
+#include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
+#include "_Game/Sources/Features/Physics/Components/PhysicsComponents.h"
+#include "_Game/Sources/Features/Points/Components/PointsComponents.h"
+#include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
+#include "_Game/Sources/Features/Shuriken/Components/ShurikenComponents.h"
+#include "_Game/Sources/Features/Shuriken/Views/ShurikenBehaviour.h"
+#include "_Game/Sources/Features/Vacuum/Components/VacuumComponents.h"
+#include "_Game/Sources/Generated/Contexts.h"
+#include "_Game/Sources/Generated/ContextsExtensions.h"
+#include "_Game/Sources/Generated/Game/GameContext.h"
+#include "_Game/Sources/Generated/Input/InputContext.h"
+#include "_Game/Sources/Generated/Meta/MetaContext.h"
+
+#include <fmt/format.h>
+#include <fstream>
+
+using Kelmaro::CombatClockState;
+using Kelmaro::GameState;
+
+namespace BoardScene {
+
+// From the shipped sling configuration and the board's layout.
+constexpr float MaxAimDistance = 2;
+constexpr float AimingLineDistance = 6;
+const Engine::Vector3 Anchor{0, -5.6f, 0};
+const Engine::Vector3 LeftForkTip{-0.8f, -5.6f, 0};
+constexpr int BandPoints = 10;
+
+/// The shipped board, loaded as a stage loads it, under a camera like the game scene's, with one shuriken in the sling.
+class BoardTest : public GameTest {
+protected:
+    void SetUp() override {
+        UseCopyOfShippedContent();
+        ChangeContent();
+        GameTest::SetUp();
+        ASSERT_TRUE(RunUntilBooted());
+        LoadScene(R"([
+            {"name": "Stage", "components": {"SceneContainer": {"parentScene": "Core"}}},
+            {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
+             "components": {"Camera": {"orthographicSize": 9.6}}},
+            {"name": "Coins Label", "position": [540, 1850, 0]},
+            {"name": "Shuriken", "template": "Templates/Shuriken.json"}])",
+                  "Stage");
+        const Engine::AsyncOperation load = Engine::Scenes::LoadAsync("Board");
+        ASSERT_TRUE(RunUntil([&] { return load.isDone(); }));
+        ASSERT_FALSE(load.hasFailed());
+        contexts().meta().ReplaceGameState(GameState::Gameplay, GameState::MainMenu);
+        RunFrames(1);
+        game().ReplaceShurikenCount(1, 0, 0);
+        Arm();
+    }
+
+    virtual void ChangeContent() {}
+
+    void TearDown() override {
+        Engine::Time::timeScale(1);
+        GameTest::TearDown();
+    }
+
+    /// What the sling's spawn does: the shuriken held at the anchor, and the clock waiting for a throw.
+    void Arm() {
+        const GameEntity shuriken = Shuriken();
+        shuriken.transform().instance->position(game().shurikenSpawnPointEntity().transform().instance->position());
+        shuriken.isGrabbed(true);
+        shuriken.ReplaceBounceCount(0);
+        shuriken.rigidbody2D().value->isKinematic(true);
+        shuriken.rigidbody2D().value->velocity({});
+        game().ReplaceCombatClock(CombatClockState::ShurikenSpin, CombatClockState::PlayerRun);
+        RunFrames(2);
+    }
+
+    static Engine::Vector2 ScreenAt(Engine::Vector3 world) {
+        const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
+        return {screen.x, screen.y};
+    }
+
+    /// Presses on the held shuriken and drags the finger to the point, leaving it down.
+    void PullTo(Engine::Vector3 to) {
+        host->PointerDown(ScreenAt(Anchor + Engine::Vector3{0, -0.1f, 0}));
+        RunFrames(1);
+        host->PointerMove(ScreenAt(to));
+        RunFrames(3);
+    }
+
+    static Engine::Ref<Engine::LineRenderer> Preview() { return Find<Engine::LineRenderer>("Aiming Line/Path"); }
+    static Engine::Ref<Engine::LineRenderer> LeftBand() { return Find<Engine::LineRenderer>("Sling/Left Band"); }
+    static std::string AmmoShown() { return Find<Engine::TextRenderer>("Ammo/Count")->text; }
+    static std::string PointsShown() { return Find<Engine::TextRenderer>("Points/Total")->text; }
+    static bool PouchShown() { return Find<Engine::SpriteRenderer>("Sling/Pouch")->enabled(); }
+
+    static float Length(const std::vector<Engine::Vector3>& points) {
+        float length = 0;
+        for (size_t i = 1; i < points.size(); ++i) {
+            length += glm::distance(points[i - 1], points[i]);
+        }
+        return length;
+    }
+
+    static Contexts& contexts() { return Contexts::sharedInstance(); }
+    static GameContext& game() { return contexts().game(); }
+    static GameEntity Shuriken() { return GetEntityWithGameObject(game(), Find("Shuriken")); }
+};
+
+TEST_F(BoardTest, TheBoardHasItsSlingCollectorAndWallsWhereTheLayoutPutsThem) {
+    EXPECT_EQ(game().shurikenSpawnPointEntity().transform().instance->position(), Anchor);
+    ASSERT_TRUE(game().isBubblePointsCollector());
+    EXPECT_NEAR(game().bubblePointsCollectorEntity().transform().instance->position().y, -8.9f, 1e-4f);
+    EXPECT_TRUE(game().isTube());
+    ASSERT_TRUE(game().hasVacuumInput());
+    ASSERT_TRUE(game().hasVacuumOutput());
+    EXPECT_TRUE(game().isBubbleSpawner());
+    EXPECT_NEAR(Find("Left Wall")->transform()->position().x, -5.2f, 1e-4f);
+    EXPECT_NEAR(Find("Right Wall")->transform()->position().x, 5.2f, 1e-4f);
+    const float lowestPull = Anchor.y - MaxAimDistance;
+    EXPECT_GT(lowestPull - 0.3f, -8.9f + 0.5f) << "a full pull stays clear of the collector";
+    EXPECT_TRUE(PouchShown());
+    EXPECT_EQ(AmmoShown(), "1");
+    EXPECT_EQ(PointsShown(), "0");
+}
+
+TEST_F(BoardTest, APullShowsThePreviewAndTheBandAndTheThrowFliesBouncesAndEndsInTheCollector) {
+    PullTo(Anchor + Engine::Vector3{0, -3 * MaxAimDistance, 0});
+    const Engine::Vector3 held = Shuriken().transform().instance->position();
+    ASSERT_NEAR(held.y, Anchor.y - MaxAimDistance, 1e-3f) << "the pull is held to the longest";
+
+    const Engine::Ref<Engine::LineRenderer> preview = Preview();
+    ASSERT_TRUE(preview->enabled());
+    ASSERT_GT(preview->positions.size(), 2u);
+    EXPECT_EQ(preview->positions.front(), Engine::Vector3(held.x, held.y, 0)) << "it starts at the held shuriken";
+    for (size_t i = 1; i < preview->positions.size(); ++i) {
+        EXPECT_NEAR(preview->positions[i].x, 0, 1e-4f) << "a straight pull down throws straight up";
+        EXPECT_GT(preview->positions[i].y, preview->positions[i - 1].y);
+    }
+    // Each step adds the distance flown in one fixed step, 20 units a second at most.
+    const float longestStep = 20 * Engine::Time::fixedDeltaTime();
+    EXPECT_GE(Length(preview->positions), AimingLineDistance);
+    EXPECT_LT(Length(preview->positions), AimingLineDistance + longestStep);
+
+    const Engine::Ref<Engine::LineRenderer> band = LeftBand();
+    ASSERT_EQ(band->positions.size(), size_t(BandPoints));
+    EXPECT_EQ(band->positions.front(), LeftForkTip);
+    const Engine::Vector3 last = LeftForkTip + (held - LeftForkTip) * (float(BandPoints - 1) / BandPoints);
+    EXPECT_NEAR(band->positions.back().x, last.x, 1e-4f) << "the band stops one step short of the shuriken";
+    EXPECT_NEAR(band->positions.back().y, last.y, 1e-4f);
+
+    host->PointerUp(ScreenAt(Anchor + Engine::Vector3{0, -3 * MaxAimDistance, 0}));
+    RunFrames(3);
+    const GameEntity shuriken = Shuriken();
+    ASSERT_FALSE(shuriken.isGrabbed()) << "the release threw";
+    EXPECT_EQ(game().combatClock().current, CombatClockState::ShurikenFly);
+    EXPECT_FALSE(preview->enabled()) << "no pull, no preview";
+    EXPECT_TRUE(band->positions.empty());
+    EXPECT_FALSE(PouchShown()) << "the sling shows only while it waits for a throw";
+    EXPECT_EQ(AmmoShown(), "0");
+    EXPECT_TRUE(Find("Shuriken/Trail")->activeSelf()) << "a thrown shuriken trails";
+
+    const Engine::Ref<Kelmaro::ShurikenBehaviour> view = Find<Kelmaro::ShurikenBehaviour>("Shuriken");
+    EXPECT_EQ(view->spinDirection(), 1);
+    ASSERT_TRUE(RunUntil([&] { return shuriken.hasBounceCount() && shuriken.bounceCount().value == 1; }, 5));
+    EXPECT_EQ(view->spinDirection(), -1) << "the ceiling turned the spin round";
+    ASSERT_TRUE(RunUntil([&] { return !shuriken.isEnabled() || shuriken.isDestroyed(); }, 10));
+    RunFrames(2);
+    EXPECT_NE(game().combatClock().current, CombatClockState::ShurikenFly) << "the phase ended in the collector";
+}
+
+/// The same board with a preview long enough to reach a side wall.
+class LongPreviewBoardTest : public BoardTest {
+protected:
+    void ChangeContent() override {
+        const std::filesystem::path path = content.path() / "Config/ShurikenConfig.json";
+        std::ifstream in(path);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string field = "\"aimingLineDistance\": 6";
+        ASSERT_NE(text.find(field), std::string::npos);
+        text.replace(text.find(field), field.size(), "\"aimingLineDistance\": 12");
+        std::ofstream(path) << text;
+    }
+};
+
+TEST_F(LongPreviewBoardTest, ThePreviewEndsWithTheStepThatMeetsTheWall) {
+    // Down and to the right beyond the widest angle: held to 60 degrees and thrown up and to the left.
+    PullTo(Anchor + Engine::Vector3{3, -1.7f, 0});
+    const Engine::Ref<Engine::LineRenderer> preview = Preview();
+    ASSERT_TRUE(preview->enabled());
+    const std::vector<Engine::Vector3>& points = preview->positions;
+    ASSERT_GE(points.size(), 3u);
+    // The left wall's inner face is at -5.0 and the shuriken's radius 0.3.
+    const float touching = -5.0f + 0.3f;
+    EXPECT_LE(points.back().x, touching) << "the step that meets the wall is drawn";
+    EXPECT_GT(points[points.size() - 2].x, touching) << "and nothing after it";
+    EXPECT_LT(Length(points), 12.0f);
+    EXPECT_GT(points.back().y, points.front().y) << "it rose on its way";
+}
+
+TEST_F(BoardTest, CollectedCoinsFlyFromTheCollectorToTheCoinsLabelOnePerCoin) {
+    const Engine::Ref<Engine::ParticleSystem> coins = Find<Engine::ParticleSystem>("Collector/Coin Flight");
+    const Engine::Ref<Engine::ParticleSystem> money = Find<Engine::ParticleSystem>("Collector/Money Flight");
+    contexts().meta().ReplaceCoinsLabel(Find("Coins Label")->transform());
+
+    game().CreateEntity().AddVacuumSoftCurrencyCollected(0, Engine::Vector3{1, -8.9f, 0});
+    RunFrames(2);
+    EXPECT_EQ(coins->particleCount(), 0) << "nothing flies for nothing";
+
+    game().CreateEntity().AddVacuumSoftCurrencyCollected(5, Engine::Vector3{1, -8.9f, 0});
+    game().CreateEntity().AddVacuumGameCurrencyCollected(3, Engine::Vector3{1, -8.9f, 0});
+    RunFrames(2);
+    EXPECT_EQ(coins->particleCount(), 5);
+    EXPECT_EQ(money->particleCount(), 0) << "the game money's label is not shown, so nothing flies to it";
+
+    const Engine::Vector3 label = Find<Kelmaro::MoveParticlesByMagnet>("Collector/Coin Flight")->destination();
+    EXPECT_EQ(label, Engine::Camera::main()->ScreenToWorldPoint({540, 1850, 0}) * Engine::Vector3(1, 1, 0))
+        << "toward the label's screen point, on the board's plane";
+    ASSERT_TRUE(RunUntil([&] { return coins->particleCount() == 0; }, 3));
+}
+
+TEST_F(BoardTest, ThePointsLabelCountsUpToAHigherTotalAndShowsALowerOneAtOnce) {
+    game().ReplaceTotalPoints(40);
+    RunFrames(1);
+    RunFor(0.1);
+    const int midway = std::stoi(PointsShown());
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 40);
+    RunFor(0.3);
+    EXPECT_EQ(PointsShown(), "40");
+    game().ReplaceTotalPoints(10);
+    RunFrames(1);
+    EXPECT_EQ(PointsShown(), "10");
+    contexts().meta().ReplaceGameState(GameState::GameOver, GameState::Gameplay);
+    RunFrames(1);
+    EXPECT_EQ(PointsShown(), "0") << "every change of game state shows 0";
+}
+
+} // namespace BoardScene
