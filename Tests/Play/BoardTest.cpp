@@ -1,5 +1,11 @@
+#include "Tests/Engine/Rendering/DriverLeaks.h"
 #include "Tests/Play/GameTest.h"
 
+#include "Engine/Host/OffscreenHost.h"
+#include "Engine/Rendering/Bitmap.h"
+#include "Engine/Rendering/Graphics.h"
+
+#include "Engine/Core/Error.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Host/Screen.h"
 #include "Engine/Particles/ParticleSystem.h"
@@ -24,6 +30,7 @@
 #include "_Game/Sources/Generated/Input/InputContext.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 
+#include <cstdlib>
 #include <fmt/format.h>
 #include <fstream>
 
@@ -241,6 +248,68 @@ TEST_F(BoardTest, ThePointsLabelCountsUpToAHigherTotalAndShowsALowerOneAtOnce) {
     contexts().meta().ReplaceGameState(GameState::GameOver, GameState::Gameplay);
     RunFrames(1);
     EXPECT_EQ(PointsShown(), "0") << "every change of game state shows 0";
+}
+
+/// The board drawn for real. With PLONKY_SCREENSHOTS set to a folder, the pictures are also saved there.
+class BoardScreensTest : public BoardTest {
+protected:
+    std::unique_ptr<Engine::HeadlessHost> MakeHost() override {
+        UseFewRenderingThreads();
+        auto made = std::make_unique<Engine::OffscreenHost>(data.path(), seed);
+        made->screenInfo = {540, 960, 200};
+        return made;
+    }
+
+    void SetUp() override {
+        BoardTest::SetUp();
+        KeepGraphicsDriversLoaded();
+        ASSERT_TRUE(RunUntil([] { return !IsLoaded("Loading Screen"); }, 5));
+        // The menu's stand-in for a level covers the whole screen; the board lies beneath it.
+        Find("Menu Canvas/Gameplay")->SetActive(false);
+        RunFrames(2);
+    }
+
+    static bool IsLoaded(std::string_view path) {
+        try {
+            Find(path);
+            return true;
+        } catch (const Engine::Error&) {
+            return false;
+        }
+    }
+
+    static std::unique_ptr<Engine::Bitmap> Capture(std::string_view name) {
+        auto picture = std::make_unique<Engine::Bitmap>();
+        Engine::Graphics::CaptureScreen(*picture);
+        if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
+            picture->SavePng(std::filesystem::path(folder) / fmt::format("Board-{}.png", name));
+        }
+        return picture;
+    }
+
+    static int DifferentPixels(const Engine::Bitmap& a, const Engine::Bitmap& b) {
+        int different = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const Engine::Color p = a.GetPixel(x, y);
+                const Engine::Color q = b.GetPixel(x, y);
+                different += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.1f ? 1 : 0;
+            }
+        }
+        return different;
+    }
+};
+
+TEST_F(BoardScreensTest, ThePullDrawsThePreviewAndTheBandAndTheThrowDrawsTheFlight) {
+    const std::unique_ptr<Engine::Bitmap> waiting = Capture("Waiting");
+    PullTo(Anchor + Engine::Vector3{0.8f, -2 * MaxAimDistance, 0});
+    const std::unique_ptr<Engine::Bitmap> aiming = Capture("Aiming");
+    // The preview's dots alone cover a strip of the board six units long.
+    EXPECT_GT(DifferentPixels(*waiting, *aiming), 2000);
+    host->PointerUp(ScreenAt(Anchor + Engine::Vector3{0.8f, -2 * MaxAimDistance, 0}));
+    RunFor(0.3);
+    const std::unique_ptr<Engine::Bitmap> flying = Capture("Flying");
+    EXPECT_GT(DifferentPixels(*aiming, *flying), 500);
 }
 
 } // namespace BoardScene
