@@ -15,10 +15,13 @@
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Rendering/Text/TextRenderer.h"
 #include "Engine/Scene/Transform.h"
+#include "_Game/Sources/Features/Board/Services/MechanicsHelper.h"
 #include "_Game/Sources/Features/Board/Views/MoveParticlesByMagnet.h"
+#include "_Game/Sources/Features/Board/Views/WeaponView.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/Physics/Components/PhysicsComponents.h"
+#include "_Game/Sources/Features/Player/Config/PlayerConfig.h"
 #include "_Game/Sources/Features/Points/Components/PointsComponents.h"
 #include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
 #include "_Game/Sources/Features/Shuriken/Components/ShurikenComponents.h"
@@ -181,6 +184,123 @@ TEST_F(BoardTest, APullShowsThePreviewAndTheBandAndTheThrowFliesBouncesAndEndsIn
     ASSERT_TRUE(RunUntil([&] { return !shuriken.isEnabled() || shuriken.isDestroyed(); }, 10));
     RunFrames(2);
     EXPECT_NE(game().combatClock().current, CombatClockState::ShurikenFly) << "the phase ended in the collector";
+}
+
+TEST_F(BoardTest, TheMagnetPullsOldParticlesTowardItsGoalBrakesYoungOnesAndEndsThoseLevelWithIt) {
+    const Engine::Ref<Kelmaro::MoveParticlesByMagnet> magnet =
+        Find<Kelmaro::MoveParticlesByMagnet>("Collector/Coin Flight");
+    const Engine::Ref<Engine::ParticleSystem> system = magnet->_particleSystem;
+    ASSERT_EQ(system->simulationSpace, Engine::SimulationSpace::World);
+    const Engine::Vector3 goal{0, 5, 0};
+    magnet->PlayAndMove({}, goal, 0);
+    // The shipped magnet: pulled after 0.25 s of age, braking by 1.5 within 0.3, ending 0.3 from the goal's height.
+    const auto particle = [](Engine::Vector3 position, Engine::Vector3 velocity, float age) {
+        Engine::Particle made;
+        made.position = position;
+        made.velocity = velocity;
+        made.startLifetime = 2.5f;
+        made.remainingLifetime = 2.5f - age;
+        return made;
+    };
+    const std::vector<Engine::Particle> particles = {
+        particle({1, -8, 0}, {3, 0, 0}, 0.1f),
+        particle({2, 0, 0}, {0, 0, 0}, 1),
+        particle({4, 4.8f, 0}, {0, 1, 0}, 1),
+    };
+    system->SetParticles(particles);
+    const float step = 0.02f;
+    magnet->Pull(step);
+
+    ASSERT_EQ(system->particleCount(), 2) << "the one level with the goal, though far to its side, died";
+    const Engine::Particle young = system->particles()[0];
+    EXPECT_NEAR(young.velocity.x, 2, 1e-5f) << "too young to be pulled, so it brakes";
+    EXPECT_NEAR(young.velocity.y, 0, 1e-5f);
+    // (goal - position) / dy * pull * step * screen height / 1080, with dy = 5.
+    const float scale = 40 * step * (static_cast<float>(Engine::Screen::height()) / 1080);
+    const Engine::Particle old = system->particles()[1];
+    EXPECT_NEAR(old.velocity.x, -2.0f / 5 * scale, 1e-5f);
+    EXPECT_NEAR(old.velocity.y, 5.0f / 5 * scale, 1e-5f);
+}
+
+TEST_F(BoardTest, TheAmmunitionShownNeverGoesBelowNothing) {
+    game().shurikenCount().UsedCount = 3;
+    RunFrames(1);
+    EXPECT_EQ(AmmoShown(), "0");
+    game().shurikenCount().OneTimeCount = 4;
+    RunFrames(1);
+    EXPECT_EQ(AmmoShown(), "2");
+}
+
+TEST_F(BoardTest, ABoardLoadedForTheNextStageShowsItsSlingAndPointsAgain) {
+    const Engine::AsyncOperation unload = Engine::Scenes::UnloadAsync("Board");
+    ASSERT_TRUE(RunUntil([&] { return unload.isDone(); }));
+    RunFrames(2);
+    EXPECT_FALSE(game().hasTotalPointsLabel()) << "the label that went took its entity with it";
+    const Engine::AsyncOperation load = Engine::Scenes::LoadAsync("Board");
+    ASSERT_TRUE(RunUntil([&] { return load.isDone(); }));
+    RunFrames(1);
+    ASSERT_TRUE(game().hasTotalPointsLabel());
+    EXPECT_EQ(game().totalPointsLabelEntity().totalPointsLabel().go, Find("Points"));
+
+    // With the ammunition spent the sling is not armed again after the throw.
+    game().shurikenCount().UsedCount = 1;
+    game().ReplaceCombatClock(CombatClockState::ShurikenFly, CombatClockState::ShurikenSpin);
+    RunFrames(1);
+    EXPECT_FALSE(PouchShown());
+    game().ReplaceCombatClock(CombatClockState::ShurikenSpin, CombatClockState::PlayerRun);
+    game().ReplaceTotalPoints(3);
+    RunFor(0.5);
+    EXPECT_TRUE(PouchShown());
+    EXPECT_EQ(PointsShown(), "3");
+}
+
+TEST_F(BoardTest, AHeldShurikenHasNoTrailAndDoesNotSpin) {
+    EXPECT_FALSE(Find("Shuriken/Trail")->activeSelf());
+    const Engine::Quaternion before = Find("Shuriken/Picture")->transform()->localRotation();
+    RunFor(0.2);
+    EXPECT_EQ(Find("Shuriken/Picture")->transform()->localRotation(), before);
+}
+
+TEST_F(BoardTest, AThrownWeaponComesBackAfterTheAttacksDurationOfRealTime) {
+    LoadScene(R"([
+        {"name": "Hero Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+        {"name": "Weapon Holder", "components": {"WeaponView": {"_weaponGameObject": "./Weapon"}},
+         "children": [{"name": "Weapon"}]}])",
+              "Hero");
+    const Engine::Ref<Engine::GameObject> weapon = Find("Weapon Holder/Weapon");
+    // The shipped attack lasts 5 s; at half speed, 5 s of game time would be 10 s of real time.
+    Engine::Time::timeScale(0.5f);
+    Find<Kelmaro::WeaponView>("Weapon Holder")->ThrowWeapon();
+    EXPECT_FALSE(weapon->activeSelf());
+    RunFor(4.8);
+    EXPECT_FALSE(weapon->activeSelf());
+    RunFor(0.4);
+    EXPECT_TRUE(weapon->activeSelf());
+}
+
+TEST_F(BoardTest, TheSharedHelpersHaveTheirServicesAndAFlightWithoutItsSpriteIsRefused) {
+    ASSERT_NE(Kelmaro::MechanicsHelper::contexts(), nullptr);
+    EXPECT_TRUE(Kelmaro::MechanicsHelper::uiPoolService());
+    ASSERT_TRUE(Kelmaro::MechanicsHelper::playerConfig());
+    ASSERT_FALSE(Kelmaro::MechanicsHelper::playerConfig()->animationSpriteObj) << "the shipped game has none";
+    Kelmaro::MechanicsHelper::AnimateSprite({}, {1, 1, 0}, 1, nullptr, 1, 0);
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("No animation sprite detected!")));
+}
+
+TEST(MechanicsHelperArc, BendsToTheRightOfTheWayAndIsHighestHalfWay) {
+    struct Row {
+        float progress;
+        Engine::Vector3 expected;
+    };
+    // From (0, 0) to (0, 4) with a curve of 2: the right of a way up is +x.
+    const Row rows[] = {
+        {0, {0, 0, 0}}, {0.5f, {2, 2, 0}}, {1, {0, 4, 0}}, {0.25f, {2 * std::sin(0.25f * 3.14159265f), 1, 0}}};
+    for (const Row& row : rows) {
+        const Engine::Vector3 point = Kelmaro::MechanicsHelper::ArcPoint({0, 0, 5}, {0, 4, 5}, row.progress, 2);
+        EXPECT_NEAR(point.x, row.expected.x, 1e-5f) << row.progress;
+        EXPECT_NEAR(point.y, row.expected.y, 1e-5f) << row.progress;
+        EXPECT_EQ(point.z, 0) << "flights stay on the screen's plane";
+    }
 }
 
 /// The same board with a preview long enough to reach a side wall.

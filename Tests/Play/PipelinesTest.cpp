@@ -275,6 +275,7 @@ TEST_F(GameTest, BothPipelinesHoldTheirFeaturesInTheFixedOrder) {
     EXPECT_THAT(OutOfOrder(variable, VariableStepOrder), testing::IsEmpty()) << testing::PrintToString(variable);
     EXPECT_EQ(fixed.back(), "InputCleanupSystems");
     EXPECT_EQ(variable.back(), "MetaCleanupSystems");
+    EXPECT_THAT(variable, testing::Contains("MechanicHelperInitSystem"));
 }
 
 } // namespace
