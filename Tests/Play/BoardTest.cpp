@@ -20,6 +20,7 @@
 #include "_Game/Sources/Features/Board/Views/WeaponView.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
+#include "_Game/Sources/Features/Physics/Components/ContactComponents.h"
 #include "_Game/Sources/Features/Physics/Components/PhysicsComponents.h"
 #include "_Game/Sources/Features/Player/Config/PlayerConfig.h"
 #include "_Game/Sources/Features/Points/Components/PointsComponents.h"
@@ -31,6 +32,7 @@
 #include "_Game/Sources/Generated/ContextsExtensions.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
 #include "_Game/Sources/Generated/Input/InputContext.h"
+#include "_Game/Sources/Generated/Input/InputMatcher.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 
 #include <cstdlib>
@@ -252,6 +254,41 @@ TEST_F(BoardTest, ABoardLoadedForTheNextStageShowsItsSlingAndPointsAgain) {
     RunFor(0.5);
     EXPECT_TRUE(PouchShown());
     EXPECT_EQ(PointsShown(), "3");
+}
+
+TEST_F(BoardTest, AFingerAboveTheSlingDrawsNeitherPreviewNorBandButKeepsTheShuriken) {
+    PullTo(Anchor + Engine::Vector3{0, -1, 0});
+    ASSERT_TRUE(Preview()->enabled());
+    host->PointerMove(ScreenAt(Anchor + Engine::Vector3{0, 1, 0}));
+    RunFrames(3);
+    EXPECT_FALSE(Preview()->enabled());
+    EXPECT_TRUE(LeftBand()->positions.empty());
+    EXPECT_TRUE(Find("Shuriken/Picture")->activeInHierarchy());
+    EXPECT_TRUE(Find<Engine::SpriteRenderer>("Shuriken/Picture")->enabled());
+}
+
+TEST_F(BoardTest, ADropFallingFromTheBubblesReachesTheCollector) {
+    LoadScene(R"([
+        {"name": "Drop Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+        {"name": "Drop", "position": [3, 0], "components": {"Rigidbody2D": {"gravityScale": 1},
+            "CircleCollider2D": {"radius": 0.3},
+            "GameObjectEntity": {"componentProcessors": [{"componentProcessor": "AddRigidbody2DComponent"}]}}}])",
+              "Drop");
+    const GameEntity drop = GetEntityWithGameObject(game(), Find("Drop"));
+    const GameEntity collector = game().bubblePointsCollectorEntity();
+    int caught = 0;
+    Engine::Lifetime watch;
+    contexts()
+        .input()
+        .GetGroup(InputMatcher::Trigger())
+        .onEntityAdded.Add(&watch, [&](auto&, InputEntity contact, int, auto*) {
+            const Kelmaro::TriggerComponent& trigger = contact.trigger();
+            caught += trigger.detectorEntity == collector && trigger.triggerEntity == drop &&
+                      trigger.eventType == Kelmaro::CollisionEventType::Enter;
+        });
+    ASSERT_TRUE(RunUntil([&] { return caught > 0; }, 5)) << "nothing on the board stops a drop short of it";
+    EXPECT_EQ(caught, 1);
+    EXPECT_LT(Find("Drop")->transform()->position().y, -8.9f + 0.5f + 0.3f);
 }
 
 TEST_F(BoardTest, AHeldShurikenHasNoTrailAndDoesNotSpin) {

@@ -104,6 +104,10 @@ void AimingLineRenderer::FixedUpdate() {
                 return;
             }
             velocity.y += gravity * step;
+            if (velocity == Engine::Vector2{}) {
+                // A throw without speed under no gravity goes nowhere, and the walk would never end.
+                break;
+            }
             const Engine::Vector2 next = current + velocity * step;
             line.positions.push_back(Flat(next));
             length += glm::length(velocity * step);
