@@ -8,6 +8,7 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Host/Screen.h"
+#include "Engine/Injection/Container.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Rendering/Camera.h"
@@ -16,9 +17,11 @@
 #include "Engine/Rendering/Text/TextRenderer.h"
 #include "Engine/Scene/Transform.h"
 #include "_Game/Sources/Features/Board/Services/MechanicsHelper.h"
+#include "_Game/Sources/Features/Board/Systems/BoardSystems.h"
 #include "_Game/Sources/Features/Board/Views/MoveParticlesByMagnet.h"
 #include "_Game/Sources/Features/Board/Views/WeaponView.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
+#include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/Physics/Components/ContactComponents.h"
 #include "_Game/Sources/Features/Physics/Components/PhysicsComponents.h"
@@ -34,6 +37,7 @@
 #include "_Game/Sources/Generated/Input/InputContext.h"
 #include "_Game/Sources/Generated/Input/InputMatcher.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
+#include "_KelmaroCommon/Scripts/Pools/IObjectPoolService.h"
 
 #include <cstdlib>
 #include <fmt/format.h>
@@ -322,6 +326,82 @@ TEST_F(BoardTest, TheSharedHelpersHaveTheirServicesAndAFlightWithoutItsSpriteIsR
     ASSERT_FALSE(Kelmaro::MechanicsHelper::playerConfig()->animationSpriteObj) << "the shipped game has none";
     Kelmaro::MechanicsHelper::AnimateSprite({}, {1, 1, 0}, 1, nullptr, 1, 0);
     EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("No animation sprite detected!")));
+}
+
+/// Notes what it is asked to make, and in which frame.
+class RecordingPool final : public Engine::Tracked, public Kelmaro::Common::IObjectPoolService {
+public:
+    struct Made {
+        Engine::Ref<Engine::GameObject> template_;
+        Engine::Vector3 position;
+        int frame;
+    };
+
+    Engine::Ref<Engine::GameObject> Create(Engine::Ref<Engine::GameObject> template_, Engine::Vector3 position,
+                                           Engine::Quaternion /*rotation*/) override {
+        made.push_back({template_, position, Engine::Time::frameCount()});
+        return template_;
+    }
+    Engine::Ref<Engine::GameObject> CreateUnique(Engine::Ref<Engine::GameObject> template_, Engine::Vector3 position,
+                                                 Engine::Quaternion rotation) override {
+        return Create(template_, position, rotation);
+    }
+    void Destroy(Engine::Ref<Engine::GameObject> /*obj*/) override {}
+    void Prewarm(Engine::Ref<Engine::GameObject> /*template_*/, int /*count*/) override {}
+    void Prewarm(const Kelmaro::Common::PrewarmConfig& /*prewarmConfig*/) override {}
+    void Clear() override {}
+    void Clean() override {}
+
+    std::vector<Made> made;
+};
+
+TEST_F(BoardTest, BallSpawnersScatterTheirBallsOverTheirBoxesAFewEachFrame) {
+    LoadScene(R"([
+        {"name": "Spawners Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+        {"name": "Gem", "active": false}, {"name": "Coin", "active": false},
+        {"name": "Gem Spawner", "position": [2, 1, 0.5], "components": {
+            "AddDustSpawnerComponent": {"BallsToSpawn": 3, "SpawnBoxSize": [1, 0.5]}, "GameObjectEntity": {}}},
+        {"name": "Coin Spawner", "position": [-2, -1], "components": {
+            "AddDustSpawnerComponent": {"BallsToSpawn": 2, "SpawnBoxSize": [0, 0], "ResourceType": "SoftCurrency"},
+            "GameObjectEntity": {}}}])",
+              "Spawners");
+    Kelmaro::PlayerConfig player;
+    player.gemTemplate = Find("Gem");
+    player.scGameTemplate = Find("Coin");
+    Kelmaro::DungeonsFeatureConfig dungeons;
+    dungeons.objectsSpawnPerFrame = 2;
+    RecordingPool pool;
+    Engine::Container container;
+    container.BindInstance<Kelmaro::PlayerConfig>(player);
+    container.BindInstance<Kelmaro::DungeonsFeatureConfig>(dungeons);
+    container.BindInstance<Kelmaro::Common::IObjectPoolService>(pool);
+    container.Start();
+    Kelmaro::AbsorbItemsSpawnSystem system(contexts());
+    container.Inject(system);
+
+    game().isSpawnAbsorbingItemsRequest(true);
+    static_cast<Engine::Entities::IExecuteSystem&>(system).Execute();
+    RunFrames(4);
+    ASSERT_EQ(pool.made.size(), 5u);
+    EXPECT_FALSE(game().isSpawnAbsorbingItemsRequest()) << "the request is cleared once all are made";
+    const int first = pool.made[0].frame;
+    const int expectedFrames[] = {first, first, first + 1, first + 1, first + 2};
+    for (size_t i = 0; i < pool.made.size(); ++i) {
+        SCOPED_TRACE(i);
+        const RecordingPool::Made& made = pool.made[i];
+        EXPECT_EQ(made.frame, expectedFrames[i]) << "two a frame, counted over both spawners";
+        if (i < 3) {
+            EXPECT_EQ(made.template_, Find("Gem")) << "game currency scatters gems";
+            EXPECT_GE(made.position.x, 1.5f);
+            EXPECT_LE(made.position.x, 2.5f);
+            EXPECT_GE(made.position.y, 0.75f);
+            EXPECT_LE(made.position.y, 1.25f);
+            EXPECT_EQ(made.position.z, 0.5f);
+        } else {
+            EXPECT_EQ(made.template_, Find("Coin"));
+            EXPECT_EQ(made.position, Engine::Vector3(-2, -1, 0));
+        }
+    }
 }
 
 TEST(MechanicsHelperArc, BendsToTheRightOfTheWayAndIsHighestHalfWay) {
