@@ -519,7 +519,7 @@ protected:
         auto picture = std::make_unique<Engine::Bitmap>();
         Engine::Graphics::CaptureScreen(*picture);
         if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
-            picture->SavePng(std::filesystem::path(folder) / fmt::format("Board-{}.png", name));
+            picture->SavePng(std::filesystem::path(folder) / fmt::format("Board{}-540x960.png", name));
         }
         return picture;
     }
