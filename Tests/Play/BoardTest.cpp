@@ -5,6 +5,7 @@
 #include "Engine/Rendering/Bitmap.h"
 #include "Engine/Rendering/Graphics.h"
 
+#include "Engine/Content/Resources.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Host/Screen.h"
@@ -20,6 +21,7 @@
 #include "_Game/Sources/Features/Board/Systems/BoardSystems.h"
 #include "_Game/Sources/Features/Board/Views/MoveParticlesByMagnet.h"
 #include "_Game/Sources/Features/Board/Views/WeaponView.h"
+#include "_Game/Sources/Features/Bubbles/Components/BubbleComponents.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
@@ -34,6 +36,7 @@
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/ContextsExtensions.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
+#include "_Game/Sources/Generated/Game/GameMatcher.h"
 #include "_Game/Sources/Generated/Input/InputContext.h"
 #include "_Game/Sources/Generated/Input/InputMatcher.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
@@ -293,6 +296,45 @@ TEST_F(BoardTest, ADropFallingFromTheBubblesReachesTheCollector) {
     ASSERT_TRUE(RunUntil([&] { return caught > 0; }, 5)) << "nothing on the board stops a drop short of it";
     EXPECT_EQ(caught, 1);
     EXPECT_LT(Find("Drop")->transform()->position().y, -8.9f + 0.5f + 0.3f);
+}
+
+TEST_F(BoardTest, AThrowThroughTheFirstSetBurstsBubblesWhoseCurrencyReachesTheCollectorAndIsCounted) {
+    auto stage = std::make_unique<Kelmaro::DungeonStageConfig>();
+    stage->waves = std::vector<DungeonWaveConfig>(1);
+    stage->waves[0].bubbleSet = Engine::Resources::Load<Engine::GameObject>("Templates/BubbleSets/Set1.json");
+    contexts().meta().ReplaceCurrentStage(0, Engine::Ref<Kelmaro::DungeonStageConfig>(stage.get()));
+    contexts().meta().ReplaceCurrentWave(0, Engine::Ref<DungeonWaveConfig>(&stage->waves[0]));
+    contexts().meta().ReplaceCoinsLabel(Find("Coins Label")->transform());
+    game().isSpawnAbsorbingItemsRequest(true);
+    RunFrames(2);
+    ASSERT_GT(game().GetGroup(GameMatcher::Bubble()).count(), 10);
+    int coinsFlown = 0;
+    Engine::Lifetime watch;
+    game()
+        .GetGroup(GameMatcher::VacuumSoftCurrencyCollected())
+        .onEntityAdded.Add(&watch, [&](auto&, GameEntity flight, int, auto*) {
+            coinsFlown += flight.vacuumSoftCurrencyCollected().value;
+        });
+    const Engine::Ref<Engine::ParticleSystem> coins = Find<Engine::ParticleSystem>("Collector/Coin Flight");
+    int mostCoinsInFlight = 0;
+
+    PullTo(Anchor + Engine::Vector3{0.3f, -MaxAimDistance, 0});
+    host->PointerUp(ScreenAt(Anchor + Engine::Vector3{0.3f, -MaxAimDistance, 0}));
+    RunFrames(2);
+    ASSERT_EQ(game().combatClock().current, CombatClockState::ShurikenFly);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            mostCoinsInFlight = std::max(mostCoinsInFlight, coins->particleCount());
+            return game().combatClock().current != CombatClockState::ShurikenFly;
+        },
+        20))
+        << "the phase ends once the shuriken and the burst bubbles have come to rest";
+
+    ASSERT_GT(coinsFlown, 0) << "a coin bubble was burst and fell into the collector";
+    ASSERT_TRUE(contexts().meta().hasRoundResources());
+    EXPECT_EQ(contexts().meta().roundResources().values.at(Kelmaro::ResourceType::SoftCurrency), coinsFlown)
+        << "the run counts every coin that reached the collector";
+    EXPECT_GE(mostCoinsInFlight, 1) << "and they flew to the coins label";
 }
 
 TEST_F(BoardTest, AHeldShurikenHasNoTrailAndDoesNotSpin) {

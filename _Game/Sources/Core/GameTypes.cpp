@@ -16,6 +16,7 @@
 #include "_Game/Sources/Features/Board/Views/MoveParticlesByMagnet.h"
 #include "_Game/Sources/Features/Board/Views/SpawnPointBehaviours.h"
 #include "_Game/Sources/Features/Board/Views/WeaponView.h"
+#include "_Game/Sources/Features/Bubbles/BubblesSystems.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
 #include "_Game/Sources/Features/Enemies/Config/EnemyConfig.h"
 #include "_Game/Sources/Features/GameState/Views/EnableOnGameState.h"
@@ -25,6 +26,7 @@
 #include "_Game/Sources/Features/Haptic/Views/ToggleHapticButton.h"
 #include "_Game/Sources/Features/Input/Config/InputConfig.h"
 #include "_Game/Sources/Features/Input/Views/InputDetectors.h"
+#include "_Game/Sources/Features/Interactables/InteractablesSystem.h"
 #include "_Game/Sources/Features/Items/Config/ItemConfig.h"
 #include "_Game/Sources/Features/Items/Views/ItemPickViews.h"
 #include "_Game/Sources/Features/Pause/Services/PauseService.h"
@@ -85,6 +87,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<AddSpawnPointComponent, AddDustSpawnerComponent, MoveParticlesByMagnet, WeaponView>();
     types.Add<AimingLineRenderer, SlingShurikenLineRenderer, SlingView, SlingAmmoView, ShurikenBehaviour>();
     types.Add<TotalPointsLabel, AddBonusPoints, AddVacuumOnCollectComponent, AddVacuumOutputComponent>();
+    RegisterBubbleTypes(types);
+    RegisterInteractableTypes(types);
 }
 
 } // namespace Kelmaro
