@@ -114,6 +114,17 @@ protected:
         RunFrames(3);
     }
 
+    /// What the start of a stage does: its wave's bubble set is made at the board's spawner.
+    void SpawnSet(const std::string& set) {
+        _stage = std::make_unique<Kelmaro::DungeonStageConfig>();
+        _stage->waves = std::vector<DungeonWaveConfig>(1);
+        _stage->waves[0].bubbleSet = Engine::Resources::Load<Engine::GameObject>(set);
+        contexts().meta().ReplaceCurrentStage(0, Engine::Ref<Kelmaro::DungeonStageConfig>(_stage.get()));
+        contexts().meta().ReplaceCurrentWave(0, Engine::Ref<DungeonWaveConfig>(&_stage->waves[0]));
+        game().isSpawnAbsorbingItemsRequest(true);
+        RunFrames(2);
+    }
+
     static Engine::Ref<Engine::LineRenderer> Preview() { return Find<Engine::LineRenderer>("Aiming Line/Path"); }
     static Engine::Ref<Engine::LineRenderer> LeftBand() { return Find<Engine::LineRenderer>("Sling/Left Band"); }
     static std::string AmmoShown() { return Find<Engine::TextRenderer>("Ammo/Count")->text; }
@@ -131,6 +142,9 @@ protected:
     static Contexts& contexts() { return Contexts::sharedInstance(); }
     static GameContext& game() { return contexts().game(); }
     static GameEntity Shuriken() { return GetEntityWithGameObject(game(), Find("Shuriken")); }
+
+private:
+    std::unique_ptr<Kelmaro::DungeonStageConfig> _stage;
 };
 
 TEST_F(BoardTest, TheBoardHasItsSlingCollectorAndWallsWhereTheLayoutPutsThem) {
@@ -299,14 +313,8 @@ TEST_F(BoardTest, ADropFallingFromTheBubblesReachesTheCollector) {
 }
 
 TEST_F(BoardTest, AThrowThroughTheFirstSetBurstsBubblesWhoseCurrencyReachesTheCollectorAndIsCounted) {
-    auto stage = std::make_unique<Kelmaro::DungeonStageConfig>();
-    stage->waves = std::vector<DungeonWaveConfig>(1);
-    stage->waves[0].bubbleSet = Engine::Resources::Load<Engine::GameObject>("Templates/BubbleSets/Set1.json");
-    contexts().meta().ReplaceCurrentStage(0, Engine::Ref<Kelmaro::DungeonStageConfig>(stage.get()));
-    contexts().meta().ReplaceCurrentWave(0, Engine::Ref<DungeonWaveConfig>(&stage->waves[0]));
+    SpawnSet("Templates/BubbleSets/Set1.json");
     contexts().meta().ReplaceCoinsLabel(Find("Coins Label")->transform());
-    game().isSpawnAbsorbingItemsRequest(true);
-    RunFrames(2);
     ASSERT_GT(game().GetGroup(GameMatcher::Bubble()).count(), 10);
     int coinsFlown = 0;
     Engine::Lifetime watch;
@@ -580,6 +588,7 @@ protected:
 };
 
 TEST_F(BoardScreensTest, ThePullDrawsThePreviewAndTheBandAndTheThrowDrawsTheFlight) {
+    SpawnSet("Templates/BubbleSets/Set1.json");
     const std::unique_ptr<Engine::Bitmap> waiting = Capture("Waiting");
     PullTo(Anchor + Engine::Vector3{0.8f, -2 * MaxAimDistance, 0});
     const std::unique_ptr<Engine::Bitmap> aiming = Capture("Aiming");
