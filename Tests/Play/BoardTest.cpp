@@ -245,6 +245,31 @@ TEST_F(BoardTest, TheMagnetPullsOldParticlesTowardItsGoalBrakesYoungOnesAndEndsT
     EXPECT_NEAR(old.velocity.y, 5.0f / 5 * scale, 1e-5f);
 }
 
+TEST_F(BoardTest, AnEmptyBurstStillPullsForTheWholeDuration) {
+    const Engine::Ref<Kelmaro::MoveParticlesByMagnet> magnet =
+        Find<Kelmaro::MoveParticlesByMagnet>("Collector/Coin Flight");
+    const Engine::Ref<Engine::ParticleSystem> system = magnet->_particleSystem;
+    magnet->PlayAndMove({}, {0, 5, 0}, 0);
+    RunFrames(2);
+    EXPECT_EQ(system->particleCount(), 0);
+    // A particle that turns up later in the pull's 2.5 s of game time is pulled too: it starts still, so any speed
+    // it has came from the magnet.
+    Engine::Particle late;
+    late.position = {0, -8, 0};
+    late.startLifetime = 2.5f;
+    late.remainingLifetime = 1.5f;
+    RunFor(1.5);
+    system->SetParticles(std::span<const Engine::Particle>(&late, 1));
+    RunFrames(1);
+    ASSERT_EQ(system->particleCount(), 1);
+    EXPECT_GT(system->particles()[0].velocity.y, 0) << "still pulled toward the goal";
+    RunFor(1.5);
+    system->SetParticles(std::span<const Engine::Particle>(&late, 1));
+    RunFrames(1);
+    ASSERT_EQ(system->particleCount(), 1);
+    EXPECT_EQ(system->particles()[0].velocity.y, 0) << "the pull is over";
+}
+
 TEST_F(BoardTest, TheAmmunitionShownNeverGoesBelowNothing) {
     game().shurikenCount().UsedCount = 3;
     RunFrames(1);
