@@ -573,14 +573,10 @@ TEST_F(ShippedFightTest, TheEnemiesAndTheirConfigurationLoadAndTheLastCoinsLandB
     core.Resolve<Kelmaro::GameStateService>().SetState(GameState::Gameplay);
     RunFrames(1);
     GameContext& game = Contexts::sharedInstance().game();
-    LoadScene(R"([{"name": "Spot A", "position": [0.8, 4.6]}, {"name": "Spot B", "position": [2.4, 4.6]},
-                  {"name": "Spot C", "position": [4.0, 4.6]}])",
+    LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+                  {"name": "Enemy Spawn Points", "template": "Templates/Game/EnemySpawnPoints.json"}])",
               "Strip");
-    for (const char* name : {"Spot A", "Spot B", "Spot C"}) {
-        const GameEntity spot = game.CreateEntity();
-        spot.ReplaceTransform(Find(name)->transform());
-        spot.ReplaceSpawnPoint(Kelmaro::CharacterType::Enemy);
-    }
+    RunFrames(1);
     std::vector<Encounter> encounters;
     for (const char* path :
          {"Templates/Enemies/Ranged.json", "Templates/Enemies/Melee.json", "Templates/Enemies/Default.json"}) {
@@ -593,10 +589,20 @@ TEST_F(ShippedFightTest, TheEnemiesAndTheirConfigurationLoadAndTheLastCoinsLandB
     for (const GameEntity& enemy : enemies) {
         EXPECT_GT(enemy.damage().value, 0);
         EXPECT_TRUE(enemy.hasAnimator() && enemy.animator().value);
-        const float x = enemy.transform().instance->position().x;
-        const EnemyType expected = x > 3.0f ? EnemyType::Ranged : x > 2.0f ? EnemyType::Melee : EnemyType::Default;
-        EXPECT_EQ(enemy.enemyType().Value, expected) << x;
+        const Engine::Vector3 at = enemy.transform().instance->position();
+        EXPECT_FLOAT_EQ(at.y, 4.6f) << "on the ground line";
+        const EnemyType expected = at.x > 3.0f   ? EnemyType::Ranged
+                                   : at.x > 2.0f ? EnemyType::Melee
+                                                 : EnemyType::Default;
+        EXPECT_EQ(enemy.enemyType().Value, expected) << at.x;
     }
+    std::vector<float> xs;
+    for (const GameEntity& enemy : enemies) {
+        xs.push_back(enemy.transform().instance->position().x);
+    }
+    EXPECT_THAT(xs,
+                testing::UnorderedElementsAre(testing::FloatEq(0.8f), testing::FloatEq(2.4f), testing::FloatEq(4.0f)))
+        << "the strip's three enemy places";
     const GameEntity boar = *std::ranges::find_if(
         enemies, [](const GameEntity& enemy) { return enemy.enemyType().Value == EnemyType::Melee; });
     boar.ReplaceMaxHealth(10);
