@@ -23,6 +23,7 @@
 #include "_Game/Sources/Features/Input/Config/InputConfig.h"
 #include "_Game/Sources/Features/Input/Views/InputDetectors.h"
 #include "_Game/Sources/Features/Items/Config/ItemConfig.h"
+#include "_Game/Sources/Features/Menu/MenuTypes.h"
 #include "_Game/Sources/Features/Pause/Services/PauseService.h"
 #include "_Game/Sources/Features/Pause/Views/PauseBlende.h"
 #include "_Game/Sources/Features/Pause/Views/PauseButton.h"
@@ -70,6 +71,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<PlayerConfig>();
     types.Add<DungeonsFeatureConfig, DungeonConfig, DungeonStageConfig>();
     types.Add<SkillConfig, MaxHealthSkillConfig, ItemConfig>();
+    RegisterMenuTypes(types);
 }
 
 } // namespace Kelmaro
