@@ -44,6 +44,14 @@ class RunViewsTest : public ViewsTest {
 protected:
     void SetUp() override {
         ViewsTest::SetUp();
+        // The loading screen takes every tap until it has faded out.
+        ASSERT_TRUE(RunUntil(
+            [] {
+                const auto objects = Engine::FindObjectsOfType<Engine::Transform>(Engine::Search::IncludeInactive);
+                return std::ranges::none_of(objects,
+                                            [](const auto& object) { return object->name() == "Loading Screen"; });
+            },
+            5));
         Engine::SceneContainer::Of("Core").BindInstance<Kelmaro::IDungeonProgress>(progress);
     }
 
@@ -53,12 +61,12 @@ protected:
         for (size_t s = 0; s < wavesPerStage.size(); ++s) {
             std::string waves;
             for (int w = 0; w < wavesPerStage[s]; ++w) {
-                waves += fmt::format(R"({}{{"content": [{{"enemy": "Templates/Enemies/Default.json"}}]}})",
-                                     w ? "," : "");
+                waves +=
+                    fmt::format(R"({}{{"content": [{{"enemy": "Templates/Enemies/Default.json"}}]}})", w ? "," : "");
             }
             const std::string file = fmt::format("Config/Stage{}Of{}.json", s, ++_dungeons);
-            std::ofstream(content.path() / file) << fmt::format(R"({{"type": "DungeonStageConfig", "waves": [{}]}})",
-                                                                 waves);
+            std::ofstream(content.path() / file)
+                << fmt::format(R"({{"type": "DungeonStageConfig", "waves": [{}]}})", waves);
             stages += fmt::format(R"({}"{}")", s ? "," : "", file);
         }
         const std::string file = fmt::format("Config/Dungeon{}.json", _dungeons);
@@ -209,9 +217,10 @@ TEST_F(RunViewsTest, TheZoneBarMarksTheWavesOfTheStageAndHidesTheSpareMarks) {
                                i ? "," : "", i);
         list += fmt::format(R"({}"./W{}")", i ? "," : "", i);
     }
-    LoadUi(fmt::format(R"([{{"name": "Bar", "components": {{"RectTransform": {{}}, "ZoneProgressBar": {{"stageWidgets": [{}]}},
+    LoadUi(fmt::format(
+        R"([{{"name": "Bar", "components": {{"RectTransform": {{}}, "ZoneProgressBar": {{"stageWidgets": [{}]}},
         "StageLabel": {{"offset": 1}}, "Text": {{"text": ""}}}}, "children": [{}]}}])",
-                       list, widgets));
+        list, widgets));
     PlaceAt(WriteDungeon({2, 3}), 0, 1, 1);
     RunFrames();
     EXPECT_EQ(TextOf("Bar"), "2") << "the stage label counts from its offset";
@@ -251,10 +260,14 @@ TEST_F(RunViewsTest, TheMenuSwitchesFollowTheCompletedLevels) {
 
 TEST_F(RunViewsTest, ResourceViewsShowOwnedAndGatheredAmounts) {
     MetaContext& meta = contexts().meta();
-    meta.ReplaceStoredResources({{ResourceType::SoftCurrency, 120}, {ResourceType::Key, 1},
-                                 {ResourceType::HardCurrency, 7}, {ResourceType::GameCurrency, 0}});
-    meta.ReplaceRoundResources({{ResourceType::SoftCurrency, 0}, {ResourceType::Key, 0},
-                                {ResourceType::HardCurrency, 0}, {ResourceType::GameCurrency, 0}});
+    meta.ReplaceStoredResources({{ResourceType::SoftCurrency, 120},
+                                 {ResourceType::Key, 1},
+                                 {ResourceType::HardCurrency, 7},
+                                 {ResourceType::GameCurrency, 0}});
+    meta.ReplaceRoundResources({{ResourceType::SoftCurrency, 0},
+                                {ResourceType::Key, 0},
+                                {ResourceType::HardCurrency, 0},
+                                {ResourceType::GameCurrency, 0}});
     RunFrames();
     std::string slots;
     for (int i = 0; i < 3; ++i) {
@@ -286,8 +299,10 @@ TEST_F(RunViewsTest, ResourceViewsShowOwnedAndGatheredAmounts) {
 
     meta.storedResources().values[ResourceType::Key] = 2;
     meta.ReplaceStoredResources(meta.storedResources().values);
-    meta.ReplaceRoundResources({{ResourceType::SoftCurrency, 42}, {ResourceType::Key, 1},
-                                {ResourceType::HardCurrency, 0}, {ResourceType::GameCurrency, 5}});
+    meta.ReplaceRoundResources({{ResourceType::SoftCurrency, 42},
+                                {ResourceType::Key, 1},
+                                {ResourceType::HardCurrency, 0},
+                                {ResourceType::GameCurrency, 5}});
     RunFrames();
     EXPECT_EQ(lit("Keys"), 2);
     EXPECT_EQ(lit("Run Keys"), 3) << "owned and gathered keys together";
@@ -317,7 +332,8 @@ TEST_F(RunViewsTest, TheTabBarOpensTheChosenTabsWindowAndClosesTheOthers) {
             "children": [{{"name": "Glow"}}]}})",
                             i ? "," : "", i, -300 + 300 * i);
     }
-    const std::string window = R"({"name": "Window%", "components": {"RectTransform": {}, "CanvasGroup": {}, "Window": {}}})";
+    const std::string window =
+        R"({"name": "Window%", "components": {"RectTransform": {}, "CanvasGroup": {}, "Window": {}}})";
     std::string windows;
     for (int i = 0; i < 2; ++i) {
         std::string one = window;
@@ -329,7 +345,9 @@ TEST_F(RunViewsTest, TheTabBarOpensTheChosenTabsWindowAndClosesTheOthers) {
         "windows": ["../Window0", "../Window1"]}}}}, "children": [{}]}}, {}])",
                        tabs, windows));
     RunFor(0.3);
-    const auto isOpen = [](int i) { return Find<Kelmaro::Common::GUI::Window>(fmt::format("Ui/Window{}", i))->IsActive(); };
+    const auto isOpen = [](int i) {
+        return Find<Kelmaro::Common::GUI::Window>(fmt::format("Ui/Window{}", i))->IsActive();
+    };
     const auto isChosen = [](int i) {
         return !Find<Engine::Button>(fmt::format("Ui/Bar/Tab{}", i))->interactable &&
                Find(fmt::format("Ui/Bar/Tab{}/Glow", i))->activeSelf();

@@ -16,8 +16,8 @@ void TabMainMenu::Describe(Engine::Fields& fields) {
 
 void TabMainMenu::Awake() {
     Button()->onClick.Add(this, &TabMainMenu::OnClick);
-    if (const Engine::Ref<Engine::GameObject> parent = transform()->parent() ? transform()->parent()->gameObject()
-                                                                               : Engine::Ref<Engine::GameObject>()) {
+    if (const Engine::Ref<Engine::GameObject> parent =
+            transform()->parent() ? transform()->parent()->gameObject() : Engine::Ref<Engine::GameObject>()) {
         if (const auto group = parent->GetComponentInParent<Engine::HorizontalLayoutGroup>()) {
             _layout = group->transform().As<Engine::RectTransform>();
         }

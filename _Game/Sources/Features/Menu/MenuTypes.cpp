@@ -18,7 +18,8 @@ void RegisterMenuTypes(Engine::TypeRegistry& types) {
     types.Add<AddCoinsLabelComponent, AddGameCurrencyLabelComponent, AddResourceComponent, ResourceLabel>();
     types.Add<KeyIndicator, KeyRoundIndicator, RoundResourceLabel, RewardCoinsLabel, RoundCoinsLabel, RoundGemsLabel>();
     types.Add<EndGameRewardVideoButton, ReviveRewardVideoButton>();
-    types.Add<ChangeGameStateButton, CollectRoundResourcesButton, PlayTweenOnButtonClick, ShakeTargetTransformOnClick>();
+    types
+        .Add<ChangeGameStateButton, CollectRoundResourcesButton, PlayTweenOnButtonClick, ShakeTargetTransformOnClick>();
     types.Add<SlingWaitingForInput, TabMainMenu, TabsMainMenuBehaviour>();
 }
 

@@ -27,7 +27,8 @@ public:
 
     void Init() override;
     void OnAnyGameState(MetaEntity entity, const GameState& current, const GameState& previous) override;
-    void OnAnyCombatClock(GameEntity entity, const CombatClockState& current, const CombatClockState& previous) override;
+    void OnAnyCombatClock(GameEntity entity, const CombatClockState& current,
+                          const CombatClockState& previous) override;
 
 private:
     void OnDestroy() override;

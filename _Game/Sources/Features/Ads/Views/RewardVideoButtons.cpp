@@ -59,12 +59,12 @@ void EndGameRewardVideoButton::Setup(bool visible) {
 }
 
 void EndGameRewardVideoButton::OnClick() {
-    _adService->ShowRewarded(AdPlacements::DoubleReward, [self = Engine::Ref<EndGameRewardVideoButton>(this)](
-                                                             bool isRewarded) {
-        if (self) {
-            self->OnReward(isRewarded);
-        }
-    });
+    _adService->ShowRewarded(AdPlacements::DoubleReward,
+                             [self = Engine::Ref<EndGameRewardVideoButton>(this)](bool isRewarded) {
+                                 if (self) {
+                                     self->OnReward(isRewarded);
+                                 }
+                             });
 }
 
 void EndGameRewardVideoButton::OnReward(bool isRewarded) {
@@ -109,11 +109,12 @@ void ReviveRewardVideoButton::Setup(bool visible) {
 }
 
 void ReviveRewardVideoButton::OnClick() {
-    _adService->ShowRewarded(AdPlacements::Revive, [self = Engine::Ref<ReviveRewardVideoButton>(this)](bool isRewarded) {
-        if (self) {
-            self->OnReward(isRewarded);
-        }
-    });
+    _adService->ShowRewarded(AdPlacements::Revive,
+                             [self = Engine::Ref<ReviveRewardVideoButton>(this)](bool isRewarded) {
+                                 if (self) {
+                                     self->OnReward(isRewarded);
+                                 }
+                             });
 }
 
 void ReviveRewardVideoButton::OnReward(bool isRewarded) {

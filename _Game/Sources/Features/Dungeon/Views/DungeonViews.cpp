@@ -346,8 +346,7 @@ void WaveDisplayWidget::Init() {
     }
 }
 
-void WaveDisplayWidget::OnAnyGameState(MetaEntity /*entity*/, const GameState& current,
-                                       const GameState& /*previous*/) {
+void WaveDisplayWidget::OnAnyGameState(MetaEntity /*entity*/, const GameState& current, const GameState& /*previous*/) {
     if (current == GameState::Gameplay) {
         _clock.Listen(*_contexts, Engine::Ref<IAnyCombatClockListener>(this));
         Refresh();

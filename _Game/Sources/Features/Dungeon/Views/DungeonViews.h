@@ -26,7 +26,6 @@ namespace Kelmaro {
 
 class IDungeonProgress;
 
-
 /// A view's registration for clock changes. The Game context is reset on every return to the menu, which ends the
 /// registration, so the view renews it on each entry into gameplay; renewing drops the old one, so a change is
 /// never heard twice.
@@ -48,7 +47,8 @@ public:
     void Describe(Engine::Fields& fields) override;
     void Init() override;
     void OnAnyGameState(MetaEntity entity, const GameState& current, const GameState& previous) override;
-    void OnAnyCombatClock(GameEntity entity, const CombatClockState& current, const CombatClockState& previous) override;
+    void OnAnyCombatClock(GameEntity entity, const CombatClockState& current,
+                          const CombatClockState& previous) override;
 
     std::vector<Engine::Ref<Engine::Transform>> _backgrounds;
     float MoveDuration = 10;
@@ -72,7 +72,8 @@ public:
     void Describe(Engine::Fields& fields) override;
     void Init() override;
     void OnAnyGameState(MetaEntity entity, const GameState& current, const GameState& previous) override;
-    void OnAnyCombatClock(GameEntity entity, const CombatClockState& current, const CombatClockState& previous) override;
+    void OnAnyCombatClock(GameEntity entity, const CombatClockState& current,
+                          const CombatClockState& previous) override;
 
     Engine::Ref<Engine::GameObject> VFXObject;
     float DisplayTime = 1;
@@ -167,7 +168,8 @@ public:
 
     void Init() override;
     void OnAnyGameState(MetaEntity entity, const GameState& current, const GameState& previous) override;
-    void OnAnyCombatClock(GameEntity entity, const CombatClockState& current, const CombatClockState& previous) override;
+    void OnAnyCombatClock(GameEntity entity, const CombatClockState& current,
+                          const CombatClockState& previous) override;
 
 private:
     void OnDestroy() override;
@@ -202,7 +204,8 @@ public:
     void Describe(Engine::Fields& fields) override;
     void Init() override;
     void OnAnyGameState(MetaEntity entity, const GameState& current, const GameState& previous) override;
-    void OnAnyCombatClock(GameEntity entity, const CombatClockState& current, const CombatClockState& previous) override;
+    void OnAnyCombatClock(GameEntity entity, const CombatClockState& current,
+                          const CombatClockState& previous) override;
     void Refresh();
 
     Engine::Ref<Engine::Text> stageDescription;

@@ -50,7 +50,9 @@ protected:
 };
 
 /// One mark per wave of the stage being played, showing which are done and which is being fought.
-class ZoneProgressBar final : public Engine::Behaviour, public IAnyCurrentStageListener, public IAnyCurrentWaveListener {
+class ZoneProgressBar final : public Engine::Behaviour,
+                              public IAnyCurrentStageListener,
+                              public IAnyCurrentWaveListener {
 public:
     void Describe(Engine::Fields& fields) override;
     void Init() override;

@@ -102,8 +102,8 @@ void KeyIndicator::Describe(Engine::Fields& fields) {
 
 void KeyIndicator::Validate() {
     if (keysOff.size() < keysOn.size()) {
-        throw Engine::Error("expected at least as many \"keysOff\" as \"keysOn\" ({}), found {}",
-                            keysOn.size(), keysOff.size());
+        throw Engine::Error("expected at least as many \"keysOff\" as \"keysOn\" ({}), found {}", keysOn.size(),
+                            keysOff.size());
     }
 }
 
@@ -131,7 +131,8 @@ void KeyRoundIndicator::Describe(Engine::Fields& fields) {
 
 void KeyRoundIndicator::Validate() {
     if (keysOff.size() < keysOn.size()) {
-        throw Engine::Error("expected at least as many \"keysOff\" as \"keysOn\" ({}), found {}", keysOn.size(), keysOff.size());
+        throw Engine::Error("expected at least as many \"keysOff\" as \"keysOn\" ({}), found {}", keysOn.size(),
+                            keysOff.size());
     }
 }
 
