@@ -76,8 +76,10 @@ protected:
         meta.ReplaceCurrentWave(1, Engine::Ref<DungeonWaveConfig>(&dungeon->stages[1]->waves[1]));
         _gameState->SetState(GameState::Gameplay);
         RunFrames(2);
-        meta.ReplaceRoundResources({{ResourceType::SoftCurrency, 35}, {ResourceType::Key, 0},
-                                    {ResourceType::HardCurrency, 0}, {ResourceType::GameCurrency, 120}});
+        meta.ReplaceRoundResources({{ResourceType::SoftCurrency, 35},
+                                    {ResourceType::Key, 0},
+                                    {ResourceType::HardCurrency, 0},
+                                    {ResourceType::GameCurrency, 120}});
         contexts().game().ReplaceCombatClock(Kelmaro::CombatClockState::PlayerAttack,
                                              Kelmaro::CombatClockState::PlayerRun);
         RunFor(0.5);

@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Resources.h"
 #include "Engine/Injection/SceneContainer.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/CanvasGroup.h"
@@ -11,6 +12,7 @@
 #include "Engine/Ui/Text.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
+#include "_Game/Sources/Features/Dungeon/Views/DungeonViews.h"
 #include "_Game/Sources/Features/Dungeon/Views/IDungeonProgress.h"
 #include "_Game/Sources/Features/Dungeon/Views/LevelWidgets.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
@@ -371,6 +373,60 @@ TEST_F(RunViewsTest, TheTabBarOpensTheChosenTabsWindowAndClosesTheOthers) {
     EXPECT_TRUE(isChosen(2)) << "a tab without a window still switches its look";
     EXPECT_FALSE(isOpen(0));
     EXPECT_FALSE(isOpen(1));
+}
+
+TEST_F(RunViewsTest, TheBackdropScrollsWhileTheCharacterRunsAndGoesBackToItsStartAfter) {
+    LoadUi("[]", R"({"name": "Backdrop", "components": {"BackgroundView": {"_backgrounds": ["./Far", "./Near"],
+        "MoveDuration": 10}}, "children": [{"name": "Far"}, {"name": "Near", "position": [3, 1]}]})");
+    const auto x = [](std::string_view path) { return Find(path)->transform()->localPosition().x; };
+    EnterState(GameState::Gameplay);
+    SetClock(CombatClockState::EnemyKilledCheck);
+    SetClock(CombatClockState::PlayerRun);
+    RunFor(5);
+    EXPECT_NEAR(x("Backdrop/Far"), -5, 0.1f) << "ten units in ten seconds, evenly";
+    EXPECT_NEAR(x("Backdrop/Near"), -2, 0.1f);
+    EXPECT_FLOAT_EQ(Find("Backdrop/Near")->transform()->localPosition().y, 1);
+
+    SetClock(CombatClockState::PlayerAttack);
+    RunFor(1);
+    EXPECT_NEAR(x("Backdrop/Far"), -5, 0.1f) << "it stops when the run ends";
+    RunFor(Kelmaro::BackgroundView::RewindDelay);
+    EXPECT_FLOAT_EQ(x("Backdrop/Far"), 0) << "and goes back to its start a little later";
+    EXPECT_FLOAT_EQ(x("Backdrop/Near"), 3);
+}
+
+TEST_F(RunViewsTest, TheJourneyLabelShowsOnTheWayAndLeavesShortlyAfterTheBoardTurnBegins) {
+    LoadUi(R"([{"name": "Journey", "components": {"RectTransform": {}, "JourneyInProgressLabel": {}}}])");
+    EXPECT_FALSE(IsShown("Ui/Journey"));
+    SetClock(CombatClockState::PlayerRun);
+    EnterState(GameState::Gameplay);
+    RunFrames();
+    EXPECT_TRUE(IsShown("Ui/Journey")) << "the clock's state on entering gameplay applies at once";
+    SetClock(CombatClockState::ShurikenSpin);
+    RunFrames();
+    EXPECT_TRUE(IsShown("Ui/Journey"));
+    RunFor(Kelmaro::JourneyInProgressLabel::HideDelay + 0.1);
+    EXPECT_FALSE(IsShown("Ui/Journey"));
+    SetClock(CombatClockState::EnemyAttack);
+    RunFrames();
+    EXPECT_TRUE(IsShown("Ui/Journey"));
+    EnterState(GameState::GameOver);
+    RunFrames();
+    EXPECT_FALSE(IsShown("Ui/Journey")) << "any change of game state hides it";
+}
+
+TEST_F(RunViewsTest, TheDungeonBackdropFollowsTheDungeonBeingPlayed) {
+    std::ofstream(content.path() / "Config/PondLevel.json")
+        << R"({"type": "DungeonConfig", "Background": "Art/Backgrounds/PondFar.svg", "stages": ["Config/Stage0Of1.json"]})";
+    WriteDungeon({1});
+    LoadUi("[]",
+           R"({"name": "Dungeon Backdrop", "components": {"SpriteRenderer": {}, "DungeonBackgroundSpriteSync": {}}})");
+    const Engine::Ref<Kelmaro::DungeonConfig> pond =
+        Engine::Resources::Load<Kelmaro::DungeonConfig>("Config/PondLevel.json");
+    contexts().meta().ReplaceCurrentDungeon(0, pond);
+    RunFrames();
+    ASSERT_TRUE(pond->Background);
+    EXPECT_EQ(Find<Engine::SpriteRenderer>("Dungeon Backdrop")->sprite, pond->Background);
 }
 
 } // namespace

@@ -74,7 +74,9 @@ void BackgroundView::Awake() {
     for (const Engine::Ref<Engine::Transform>& background : _backgrounds) {
         if (background) {
             const Engine::Vector3 from = background->localPosition();
-            _sequence.Join(Engine::Tweens::LocalMove(background, {from.x - 10, from.y, from.z}, MoveDuration));
+            // Each move is as even as the sequence, so the backdrop scrolls at one speed as the character runs.
+            _sequence.Join(Engine::Tweens::LocalMove(background, {from.x - 10, from.y, from.z}, MoveDuration)
+                               .SetEase(Engine::Ease::Linear));
         }
     }
     _sequence.SetEase(Engine::Ease::Linear).SetLoops(Engine::Tween::Forever).SetAutoKill(false).Pause();
