@@ -36,7 +36,7 @@ protected:
     std::unique_ptr<Engine::HeadlessHost> MakeHost() override {
         UseFewRenderingThreads();
         auto made = std::make_unique<Engine::OffscreenHost>(data.path(), seed);
-        made->screenInfo = {540, 960, 400};
+        made->screenInfo = {1080, 1920, 400};
         return made;
     }
 
@@ -89,7 +89,7 @@ protected:
         auto picture = std::make_unique<Engine::Bitmap>();
         Engine::Graphics::CaptureScreen(*picture);
         if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
-            picture->SavePng(std::filesystem::path(folder) / fmt::format("{}.png", screen));
+            picture->SavePng(std::filesystem::path(folder) / fmt::format("{}-1080x1920.png", screen));
         }
         return picture;
     }
