@@ -4,6 +4,7 @@
 #include "Engine/Injection/SceneContainer.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Tweens/TweenAnimation.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Image.h"
@@ -427,6 +428,34 @@ TEST_F(RunViewsTest, TheDungeonBackdropFollowsTheDungeonBeingPlayed) {
     RunFrames();
     ASSERT_TRUE(pond->Background);
     EXPECT_EQ(Find<Engine::SpriteRenderer>("Dungeon Backdrop")->sprite, pond->Background);
+}
+
+TEST_F(RunViewsTest, ClickFeedbackWobblesItsTargetAndReplaysItsAnimation) {
+    LoadUi(R"([{"name": "Shaker", "components": {"RectTransform": {"size": [300, 200]}, "Button": {},
+                 "ShakeTargetTransformOnClick": {"targetTransform": "../Chest"}}, "position": [-300, 0]},
+               {"name": "Chest", "components": {"RectTransform": {"size": [100, 100]}}, "position": [0, 500]},
+               {"name": "Pulser", "components": {"RectTransform": {"size": [300, 200]}, "Button": {},
+                 "TweenAnimation": {"kind": "PunchScale", "value": 0.2, "duration": 0.5, "autoPlay": false},
+                 "PlayTweenOnButtonClick": {"animation": "."}}, "position": [300, 0]}])");
+    const auto tilt = [] { return std::abs(Find("Ui/Chest")->transform()->localRotation().z); };
+    const auto pulse = [] { return Find<Engine::TweenAnimation>("Ui/Pulser"); };
+    EXPECT_TRUE(pulse()->IsPlaying() || pulse()->IsComplete()) << "the animation plays when it first shows";
+    RunFor(1);
+    EXPECT_FALSE(pulse()->IsPlaying());
+    EXPECT_FLOAT_EQ(tilt(), 0) << "nothing wobbles before a click";
+
+    TapOn("Ui/Shaker");
+    RunFor(0.1);
+    EXPECT_GT(tilt(), 0.01f) << "a click wobbles the target";
+    TapOn("Ui/Shaker");
+    RunFor(0.1);
+    EXPECT_GT(tilt(), 0.01f) << "a click while it wobbles starts it again";
+    RunFor(1.2);
+    EXPECT_NEAR(tilt(), 0, 1e-3f) << "and it comes to rest";
+
+    TapOn("Ui/Pulser");
+    RunFrames();
+    EXPECT_TRUE(pulse()->IsPlaying()) << "each click replays the animation";
 }
 
 } // namespace
