@@ -1,5 +1,6 @@
 #include "_Game/Sources/Features/Dungeon/Views/DungeonViews.h"
 
+#include "Engine/Core/Error.h"
 #include "Engine/Reflection/Fields.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/GameObject.h"

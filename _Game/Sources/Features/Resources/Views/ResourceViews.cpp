@@ -1,5 +1,6 @@
 #include "_Game/Sources/Features/Resources/Views/ResourceViews.h"
 
+#include "Engine/Core/Error.h"
 #include "Engine/Reflection/Fields.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Ui/Text.h"
@@ -10,6 +11,7 @@
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 
 #include <fmt/format.h>
+#include <optional>
 
 namespace Kelmaro {
 
