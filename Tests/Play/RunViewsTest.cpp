@@ -458,4 +458,16 @@ TEST_F(RunViewsTest, ClickFeedbackWobblesItsTargetAndReplaysItsAnimation) {
     EXPECT_TRUE(pulse()->IsPlaying()) << "each click replays the animation";
 }
 
+TEST_F(RunViewsTest, AKeyIndicatorWithoutAnOffObjectForEverySlotIsRefusedAtLoad) {
+    try {
+        LoadUi(R"([{"name": "Keys", "components": {"KeyIndicator": {"keysOn": ["./A", "./B"], "keysOff": ["./A"]}},
+                   "children": [{"name": "A"}, {"name": "B"}]}])");
+        FAIL() << "the scene loaded";
+    } catch (const Engine::Error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("keysOff"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("Scenes/Test.json"));
+    }
+    TakeErrors();
+}
+
 } // namespace
