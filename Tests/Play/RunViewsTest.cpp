@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Resources.h"
 #include "Engine/Injection/SceneContainer.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Tweens/TweenAnimation.h"
@@ -18,6 +19,7 @@
 #include "_Game/Sources/Features/Dungeon/Views/LevelWidgets.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/Menu/MainMenuTabs.h"
+#include "_Game/Sources/Features/Menu/MoveParticlesByMagnetButton.h"
 #include "_Game/Sources/Features/Menu/SlingWaitingForInput.h"
 #include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
 #include "_Game/Sources/Generated/Contexts.h"
@@ -468,6 +470,35 @@ TEST_F(RunViewsTest, AKeyIndicatorWithoutAnOffObjectForEverySlotIsRefusedAtLoad)
         EXPECT_THAT(error.what(), testing::HasSubstr("Scenes/Test.json"));
     }
     TakeErrors();
+}
+
+TEST_F(RunViewsTest, TheCoinFlightButtonFliesCoinsOnlyOnceTheRunHasSome) {
+    LoadUi(R"([{"name": "Flight Button", "components": {"RectTransform": {"size": [300, 200]}, "Button": {},
+                 "MoveParticlesByMagnetButton": {"particles": "#Flight"}}}])",
+           R"({"name": "Flight", "components": {
+                 "ParticleSystem": {"duration": 1, "playOnAwake": false, "maxParticles": 100, "startLifetime": 5,
+                   "emission": {"bursts": [{"time": 0, "count": 0}]}},
+                 "MoveParticlesByMagnet": {"_particleSystem": ".", "_duration": 5}}})");
+    const Engine::Ref<Engine::ParticleSystem> flight = Find<Engine::ParticleSystem>("Flight");
+    struct Row {
+        const char* what;
+        std::map<ResourceType, int> run;
+        int particles;
+    };
+    const Row rows[] = {
+        {"no coins gathered", {{ResourceType::SoftCurrency, 0}, {ResourceType::GameCurrency, 9}}, 0},
+        {"no coin entry at all", {{ResourceType::Key, 1}}, 0},
+        {"coins gathered", {{ResourceType::SoftCurrency, 3}}, Kelmaro::MoveParticlesByMagnetButton::FlightCount},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        contexts().meta().ReplaceRoundResources(row.run);
+        flight->emission.bursts[0].count = 0;
+        TapOn("Ui/Flight Button");
+        EXPECT_EQ(flight->emission.bursts[0].count, row.particles) << "the size of the burst that the click played";
+        EXPECT_EQ(flight->isEmitting() || flight->particleCount() > 0, row.particles > 0);
+        RunFor(6);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "_Game/Sources/Features/Dungeon/Views/LevelWidgets.h"
 #include "_Game/Sources/Features/Menu/MainMenuTabs.h"
 #include "_Game/Sources/Features/Menu/MenuButtons.h"
+#include "_Game/Sources/Features/Menu/MoveParticlesByMagnetButton.h"
 #include "_Game/Sources/Features/Menu/SlingWaitingForInput.h"
 #include "_Game/Sources/Features/Resources/Views/ResourceViews.h"
 
@@ -20,7 +21,7 @@ void RegisterMenuTypes(Engine::TypeRegistry& types) {
     types.Add<EndGameRewardVideoButton, ReviveRewardVideoButton>();
     types
         .Add<ChangeGameStateButton, CollectRoundResourcesButton, PlayTweenOnButtonClick, ShakeTargetTransformOnClick>();
-    types.Add<SlingWaitingForInput, TabMainMenu, TabsMainMenuBehaviour>();
+    types.Add<MoveParticlesByMagnetButton, SlingWaitingForInput, TabMainMenu, TabsMainMenuBehaviour>();
 }
 
 } // namespace Kelmaro
