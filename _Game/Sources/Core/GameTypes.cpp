@@ -14,6 +14,7 @@
 #include "_Game/Sources/Features/Audio/Views/AudioFadeBehaviours.h"
 #include "_Game/Sources/Features/Audio/Views/MusicController.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
+#include "_Game/Sources/Features/Dungeon/Views/StartDungeonRequestButton.h"
 #include "_Game/Sources/Features/Enemies/Config/EnemyConfig.h"
 #include "_Game/Sources/Features/GameState/Views/EnableOnGameState.h"
 #include "_Game/Sources/Features/GameState/Views/GameStateButtons.h"
@@ -69,6 +70,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<EnemyConfig>();
     types.Add<PlayerConfig>();
     types.Add<DungeonsFeatureConfig, DungeonConfig, DungeonStageConfig>();
+    types.Add<Views::StartDungeonRequestButton>();
     types.Add<SkillConfig, MaxHealthSkillConfig, ItemConfig>();
 }
 
