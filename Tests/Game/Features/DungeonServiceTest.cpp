@@ -1,3 +1,4 @@
+#include "_Game/Sources/Features/Dungeon/Services/DungeonService.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Injection/Container.h"
 #include "Engine/Reflection/TypeRegistry.h"
@@ -5,7 +6,6 @@
 #include "Tests/Support/EngineTest.h"
 #include "_Game/Sources/Features/Dungeon/Components/DungeonComponents.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
-#include "_Game/Sources/Features/Dungeon/Services/DungeonService.h"
 #include "_Game/Sources/Features/GameState/Services/GameStateService.h"
 #include "_Game/Sources/Features/Items/Config/ItemConfig.h"
 #include "_Game/Sources/Generated/Contexts.h"
@@ -25,7 +25,8 @@ namespace {
 /// A pool that the queries under test never touch.
 class UnusedPool final : public Common::IObjectPoolService {
 public:
-    Engine::Ref<Engine::GameObject> Create(Engine::Ref<Engine::GameObject>, Engine::Vector3, Engine::Quaternion) override {
+    Engine::Ref<Engine::GameObject> Create(Engine::Ref<Engine::GameObject>, Engine::Vector3,
+                                           Engine::Quaternion) override {
         return {};
     }
     Engine::Ref<Engine::GameObject> CreateUnique(Engine::Ref<Engine::GameObject>, Engine::Vector3,
@@ -56,8 +57,9 @@ protected:
             {"content": [{"enemy": "Templates/Frog.json", "coinReward": 1}]}]})");
         content.Write("Config/Boss.json", R"({"type": "DungeonStageConfig", "waves": [
             {"content": [{"enemy": "Templates/Frog.json", "coinReward": 9}], "IsBossWave": true}]})");
-        content.Write("Config/Climb.json",
-                      R"({"type": "DungeonConfig", "stages": ["Config/Calm.json", "Config/Boss.json", "Config/Calm.json"]})");
+        content.Write(
+            "Config/Climb.json",
+            R"({"type": "DungeonConfig", "stages": ["Config/Calm.json", "Config/Boss.json", "Config/Calm.json"]})");
         EngineTest::SetUp();
         storage = std::make_unique<Common::PrefsStorage>();
     }
@@ -119,8 +121,8 @@ TEST_F(DungeonServiceTest, ZoneNumbersPastTheListReplayItsTailForever) {
     for (const auto& [zoneNumber, position] : expected) {
         EXPECT_EQ(PositionOf(zoneNumber), position) << "zone number " << zoneNumber;
     }
-    for (const auto& [zoneNumber, loops] : std::vector<std::pair<int, int>>{{2, 0}, {4, 0}, {5, 1}, {6, 1}, {7, 1},
-                                                                             {8, 2}, {10, 2}, {11, 3}}) {
+    for (const auto& [zoneNumber, loops] :
+         std::vector<std::pair<int, int>>{{2, 0}, {4, 0}, {5, 1}, {6, 1}, {7, 1}, {8, 2}, {10, 2}, {11, 3}}) {
         EXPECT_EQ(service->ZoneLoopCount(zoneNumber), loops) << "zone number " << zoneNumber;
     }
 }

@@ -189,8 +189,7 @@ int DungeonService::GetClampedDungeonNumber(const ZoneConfig& zoneConfig, int du
     return std::clamp(dungeonNumber, 0, DungeonCount(zoneConfig) - 1);
 }
 
-DungeonConfig& DungeonService::GetRandomDungeon(int zoneNumber, int dungeonNumber,
-                                                const ZoneConfig& zoneConfig) const {
+DungeonConfig& DungeonService::GetRandomDungeon(int zoneNumber, int dungeonNumber, const ZoneConfig& zoneConfig) const {
     const int zoneCount = static_cast<int>(_dungeonsFeatureConfig.zones.size());
     if (zoneNumber < zoneCount || !_dungeonsFeatureConfig.loopRandom) {
         return *zoneConfig.dungeons[static_cast<size_t>(dungeonNumber)];
@@ -223,12 +222,11 @@ int DungeonService::GetTotalCompletedLevels() const {
         return dungeon + DungeonsBetween(zones, 0, zone);
     }
     const ZoneConfig& playing = GetZoneForDungeon(zone);
-    const int position = static_cast<int>(std::ranges::find_if(zones, [&](const ZoneConfig& candidate) {
-                                              return &candidate == &playing;
-                                          }) -
-                                          zones.begin());
-    return dungeon + DungeonsBetween(zones, 0, zoneCount) +
-           (loop - 1) * DungeonsBetween(zones, loopFrom, zoneCount) + DungeonsBetween(zones, loopFrom, position);
+    const int position = static_cast<int>(
+        std::ranges::find_if(zones, [&](const ZoneConfig& candidate) { return &candidate == &playing; }) -
+        zones.begin());
+    return dungeon + DungeonsBetween(zones, 0, zoneCount) + (loop - 1) * DungeonsBetween(zones, loopFrom, zoneCount) +
+           DungeonsBetween(zones, loopFrom, position);
 }
 
 bool DungeonService::IsNextWaveBossWave() const {
@@ -277,9 +275,10 @@ void DungeonService::CheckSpawnPoints(const DungeonConfig& dungeon) const {
         for (size_t wave = 0; wave < stageConfig.waves.size(); ++wave) {
             const size_t encounters = stageConfig.waves[wave].content.size();
             if (encounters > static_cast<size_t>(enemySpawnPoints)) {
-                throw Engine::Error("the stage \"{}\", \"waves\"[{}].\"content\": {} encounters, expected at most the {} "
-                                    "enemy spawn points of Scenes/{}.json",
-                                    stageConfig.name(), wave, encounters, enemySpawnPoints, scene);
+                throw Engine::Error(
+                    "the stage \"{}\", \"waves\"[{}].\"content\": {} encounters, expected at most the {} "
+                    "enemy spawn points of Scenes/{}.json",
+                    stageConfig.name(), wave, encounters, enemySpawnPoints, scene);
             }
         }
     }

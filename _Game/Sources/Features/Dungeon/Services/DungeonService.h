@@ -28,8 +28,8 @@ public:
     static constexpr std::string_view ZoneKey = "kel.zone";
     static constexpr std::string_view DungeonKey = "kel.dungeon";
 
-    DungeonService(Contexts& contexts, DungeonsFeatureConfig& dungeonsFeatureConfig,
-                   GameStateService& gameStateService, Common::IObjectPoolService& objectPoolService);
+    DungeonService(Contexts& contexts, DungeonsFeatureConfig& dungeonsFeatureConfig, GameStateService& gameStateService,
+                   Common::IObjectPoolService& objectPoolService);
     ~DungeonService() override;
 
     /// The level after the current one, worked out from the position on the Meta context.
