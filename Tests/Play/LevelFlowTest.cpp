@@ -5,9 +5,11 @@
 #include "Engine/Reflection/Fields.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/RectTransform.h"
+#include "_Game/Sources/Features/Analytics/Services/AnalyticsServices.h"
 #include "_Game/Sources/Features/Board/Components/BoardComponents.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
 #include "_Game/Sources/Features/Dungeon/Components/DungeonComponents.h"
@@ -238,6 +240,26 @@ TEST_F(LevelFlowTest, ALevelOfOneWaveIsWonASecondAndAHalfAfterTheCheckFindsNoLiv
     EXPECT_TRUE(Engine::Scenes::Find("Board")) << "the last board stays until the menu";
 }
 
+TEST_F(LevelFlowTest, TheBoardsArtworkFadesOutAfterTheSlingPhaseAndShowsAtOnceForTheNext) {
+    StartLevel();
+    const Engine::Ref<Engine::SpriteRenderer> artwork = Find<Engine::SpriteRenderer>("Arena/Ground");
+    game().CreateEntity().AddMiniGameSpriteRenderer(artwork);
+
+    game().ReplaceCombatClock(CombatClockState::ShurikenFly, CombatClockState::ShurikenSpin);
+    RunFor(0.25);
+    EXPECT_GT(artwork->color.a, 0.0f);
+    EXPECT_LT(artwork->color.a, 1.0f) << "half way through the fade";
+    RunFor(0.4); // the fade starts with the next fixed step
+    EXPECT_FLOAT_EQ(artwork->color.a, 0.0f);
+
+    game().ReplaceCombatClock(CombatClockState::ItemPick, CombatClockState::ShurikenFly);
+    RunFor(0.1);
+    EXPECT_FLOAT_EQ(artwork->color.a, 0.0f) << "only the sling phase's edges change it";
+    game().ReplaceCombatClock(CombatClockState::ShurikenSpin, CombatClockState::PlayerRun);
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(artwork->color.a, 1.0f);
+}
+
 TEST_F(LevelFlowTest, TheWayBackToTheMenuTakesTheLevelDownAndStoresTheNextOneWhichThenStartsClean) {
     StartLevel();
     WinWave();
@@ -250,6 +272,11 @@ TEST_F(LevelFlowTest, TheWayBackToTheMenuTakesTheLevelDownAndStoresTheNextOneWhi
     EXPECT_EQ(storage->GetInt("kel.dungeon", -1), 1);
     EXPECT_EQ(storage->GetInt("kel.zone", -1), 0);
     EXPECT_EQ(service->GetTotalCompletedLevels(), 1);
+    const auto* analytics = dynamic_cast<Kelmaro::ZelkAnalyticsService*>(
+        &Engine::SceneContainer::Of("Core").Resolve<Kelmaro::IAnalyticsService>());
+    ASSERT_NE(analytics, nullptr);
+    EXPECT_EQ(analytics->CurrentMission().missionName, "World 2") << "the analytics count the completed level";
+    EXPECT_EQ(analytics->CurrentMission().missionID, "1");
     EXPECT_EQ(meta().currentLevelAttempt().value, 0) << "a won level counts its attempts again";
     const GameEntity fresh = game().CreateEntity();
     EXPECT_LT(fresh.creationIndex(), 10) << "the creation index started again";

@@ -277,4 +277,19 @@ TEST_F(GameTest, BothPipelinesHoldTheirFeaturesInTheFixedOrder) {
     EXPECT_EQ(variable.back(), "MetaCleanupSystems");
 }
 
+TEST_F(GameTest, TheDungeonFeatureHoldsItsSystemsInTheirOrder) {
+    ASSERT_TRUE(RunUntilBooted());
+    Engine::Container& core = Engine::SceneContainer::Of("Core");
+    std::vector<std::string> dungeon;
+    for (const auto& member : core.Resolve<Kelmaro::FixedStepSystems>().members()) {
+        const Engine::Entities::ISystem& system = *member;
+        if (Engine::TypeName(typeid(system)) == "DungeonSystems") {
+            dungeon = MemberNames(dynamic_cast<const Engine::Entities::Systems&>(system));
+        }
+    }
+    EXPECT_THAT(dungeon, testing::ElementsAre("LoadDungeonSystem", "WaveProgressionSystem",
+                                              "FadeDungeonAfterVacuumSystem", "RemoveGameSceneSystem",
+                                              "SaveDungeonSystem", "LevelAttemptResetSystem", "LevelAttemptSystem"));
+}
+
 } // namespace
