@@ -9,6 +9,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/RectTransform.h"
+#include "_Game/Sources/Core/GameController.h"
 #include "_Game/Sources/Features/Analytics/Services/AnalyticsServices.h"
 #include "_Game/Sources/Features/Board/Components/BoardComponents.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
@@ -321,6 +322,19 @@ TEST_F(LevelFlowTest, ARequestWhileTheLastLevelIsBeingRemovedWaitsForTheRemoval)
     EXPECT_EQ(TimesLoaded("Game"), 1) << "the second request was ignored";
     RunFor(1);
     EXPECT_TRUE(game().hasCombatClock());
+}
+
+TEST_F(LevelFlowTest, APressThatTheRemovalsClearingForgetsStillStartsTheNextLevel) {
+    StartLevel();
+    WinWave();
+    gameState->RequestStateChange(GameState::MainMenu);
+    ASSERT_TRUE(RunUntil([this] { return service->isRemovingLevel(); }, 2));
+    // The press lands in a frame without a fixed step, and the controllers' clearing comes before the next one.
+    contexts().input().isLoadDungeonRequest(true);
+    Engine::FindObjectOfType<Kelmaro::GameController>()->Clear();
+
+    ASSERT_TRUE(RunUntil([this] { return ClockIs(CombatClockState::ShurikenSpin); }, 15));
+    EXPECT_EQ(meta().currentDungeon().Config->name(), "Pond2");
 }
 
 TEST_F(LevelFlowTest, ALevelWithMoreEncountersThanSpawnPointsIsRefusedAndTheMenuStaysUsable) {

@@ -170,6 +170,13 @@ Task<> RemoveGameSceneSystem::RemoveLevel() {
          Engine::FindObjectsOfType<GameController>(Engine::Search::IncludeInactive)) {
         controller->Clear();
     }
+    // A press of Play in these last frames was forgotten with the collectors while its flag stayed set, which would
+    // leave the button dead; raising it afresh lets the next fixed step start the level.
+    InputContext& input = _contexts.input();
+    if (input.isLoadDungeonRequest()) {
+        input.isLoadDungeonRequest(false);
+        input.isLoadDungeonRequest(true);
+    }
     _contexts.game().Reset();
 }
 
