@@ -273,6 +273,9 @@ TEST_F(LevelFlowTest, TheWayBackToTheMenuTakesTheLevelDownAndStoresTheNextOneWhi
     EXPECT_EQ(storage->GetInt("kel.dungeon", -1), 1);
     EXPECT_EQ(storage->GetInt("kel.zone", -1), 0);
     EXPECT_EQ(service->GetTotalCompletedLevels(), 1);
+    EXPECT_EQ(&Engine::SceneContainer::Of("Core").Resolve<Kelmaro::IDungeonProgress>(),
+              static_cast<Kelmaro::IDungeonProgress*>(service))
+        << "the views ask the one service";
     const auto* analytics = dynamic_cast<Kelmaro::ZelkAnalyticsService*>(
         &Engine::SceneContainer::Of("Core").Resolve<Kelmaro::IAnalyticsService>());
     ASSERT_NE(analytics, nullptr);

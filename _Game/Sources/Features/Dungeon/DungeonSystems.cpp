@@ -4,6 +4,8 @@
 #include "_Game/Sources/Features/Dungeon/Services/DungeonService.h"
 #include "_Game/Sources/Features/Dungeon/Systems/DungeonSystems.h"
 
+#include <memory>
+
 namespace Kelmaro {
 
 DungeonSystems::DungeonSystems(Contexts& contexts) : InjectableFeature("DungeonSystems") {
@@ -18,6 +20,10 @@ DungeonSystems::DungeonSystems(Contexts& contexts) : InjectableFeature("DungeonS
 
 void DungeonInstaller::InstallBindings(Engine::Container& container) const {
     container.Bind<DungeonService>();
+    // The views ask the same instance through the narrower contract; the container owns it once.
+    container.BindFactory<IDungeonProgress>([](Engine::Container& from) {
+        return std::shared_ptr<DungeonService>(std::shared_ptr<void>(), &from.Resolve<DungeonService>());
+    });
 }
 
 } // namespace Kelmaro

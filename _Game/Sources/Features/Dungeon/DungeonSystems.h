@@ -17,7 +17,7 @@ public:
     explicit DungeonSystems(Contexts& contexts);
 };
 
-/// Binds the dungeon service, which every later feature may ask where the player stands.
+/// Binds the dungeon service, which every later feature may ask where the player stands, also as the views' progress.
 struct DungeonInstaller {
     void InstallBindings(Engine::Container& container) const;
 };

@@ -211,7 +211,7 @@ int DungeonService::ZoneLoopCount(int zoneNumber) const {
     return (zoneNumber - loopFrom) / (zoneCount - loopFrom);
 }
 
-int DungeonService::GetTotalCompletedLevels() const {
+int DungeonService::GetTotalCompletedLevels() {
     const std::vector<ZoneConfig>& zones = _dungeonsFeatureConfig.zones;
     const int zoneCount = static_cast<int>(zones.size());
     const int loopFrom = _dungeonsFeatureConfig.loopAgainFrom;
@@ -229,7 +229,7 @@ int DungeonService::GetTotalCompletedLevels() const {
            DungeonsBetween(zones, loopFrom, position);
 }
 
-bool DungeonService::IsNextWaveBossWave() const {
+bool DungeonService::IsNextWaveBossWave() {
     MetaContext& meta = _contexts.meta();
     if (!meta.hasCurrentWave() || !meta.hasCurrentStage() || !meta.hasCurrentDungeon()) {
         return false;

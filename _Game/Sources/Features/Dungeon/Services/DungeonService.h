@@ -2,6 +2,7 @@
 
 #include "Engine/Injection/Injected.h"
 #include "Engine/Routines/Task.h"
+#include "_Game/Sources/Features/Dungeon/Views/IDungeonProgress.h"
 
 #include <memory>
 #include <string_view>
@@ -23,7 +24,7 @@ class ZoneConfig;
 
 /// Loads levels and walks the player through their stages and waves, and answers where the player stands in the
 /// tree of zones and levels.
-class DungeonService final : public Engine::Injectable {
+class DungeonService final : public Engine::Injectable, public IDungeonProgress {
 public:
     static constexpr std::string_view ZoneKey = "kel.zone";
     static constexpr std::string_view DungeonKey = "kel.dungeon";
@@ -52,8 +53,8 @@ public:
     DungeonConfig& GetRandomDungeon(int zoneNumber, int dungeonNumber, const ZoneConfig& zoneConfig) const;
     int ZoneLoopCount(int zoneNumber) const;
     /// The levels before the one that the stored progress names.
-    int GetTotalCompletedLevels() const;
-    bool IsNextWaveBossWave() const;
+    int GetTotalCompletedLevels() override;
+    bool IsNextWaveBossWave() override;
 
     /// Takes the one level that may be loading or in play; false when it is taken already.
     bool TryClaimLevel();
