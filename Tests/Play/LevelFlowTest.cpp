@@ -217,9 +217,8 @@ TEST_F(LevelFlowTest, PlayRestsTwoSecondsOfRealTimeAfterAPressSoThatASecondPress
     EXPECT_EQ(requests, 1);
 }
 
-TEST_F(LevelFlowTest, ALevelOfOneWaveIsWonASecondAndAHalfAfterTheCheckFindsNoLiveEnemy) {
+TEST_F(LevelFlowTest, ACheckThatStillFindsALiveEnemyMovesTheClockOnInsteadOfTheLevel) {
     StartLevel();
-    // One enemy still standing: the clock moves on instead.
     const GameEntity survivor = game().CreateEntity();
     survivor.isEnemy(true);
     int progressions = 0;
@@ -228,10 +227,14 @@ TEST_F(LevelFlowTest, ALevelOfOneWaveIsWonASecondAndAHalfAfterTheCheckFindsNoLiv
         ++progressions;
     });
     game().ReplaceCombatClock(CombatClockState::EnemyKilledCheck, CombatClockState::EnemyAttack);
-    RunFor(2);
-    EXPECT_EQ(progressions, 1);
+    ASSERT_TRUE(RunUntil([&] { return progressions > 0; }, 1));
+    RunFor(0.6);
+    EXPECT_NE(game().combatClock().current, CombatClockState::PlayerRun) << "the level did not move on";
     EXPECT_EQ(gameState->CurrentState(), GameState::Gameplay);
+}
 
+TEST_F(LevelFlowTest, ALevelOfOneWaveIsWonASecondAndAHalfAfterTheCheckFindsNoLiveEnemy) {
+    StartLevel();
     const double took = WinWave();
     EXPECT_GE(took, 1.5);
     EXPECT_LT(took, 1.5 + 0.1);
