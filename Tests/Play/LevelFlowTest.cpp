@@ -233,6 +233,19 @@ TEST_F(LevelFlowTest, ACheckThatStillFindsALiveEnemyMovesTheClockOnInsteadOfTheL
     EXPECT_EQ(gameState->CurrentState(), GameState::Gameplay);
 }
 
+TEST_F(LevelFlowTest, ACheckOutsideAnyLevelLeavesTheClockAlone) {
+    int progressions = 0;
+    Engine::Lifetime watch;
+    game().GetGroup(GameMatcher::ProgressCombatClockRequest()).onEntityAdded.Add(&watch, [&](auto&...) {
+        ++progressions;
+    });
+    game().ReplaceCombatClock(CombatClockState::EnemyKilledCheck, CombatClockState::PlayerAttack);
+    RunFor(2);
+    EXPECT_EQ(progressions, 0);
+    EXPECT_EQ(game().combatClock().current, CombatClockState::EnemyKilledCheck);
+    EXPECT_EQ(gameState->CurrentState(), GameState::MainMenu);
+}
+
 TEST_F(LevelFlowTest, ALevelOfOneWaveIsWonASecondAndAHalfAfterTheCheckFindsNoLiveEnemy) {
     StartLevel();
     const double took = WinWave();

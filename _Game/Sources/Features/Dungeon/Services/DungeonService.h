@@ -60,6 +60,8 @@ public:
     bool TryClaimLevel();
     /// The level is gone, or going: a new one may be claimed.
     void ReleaseLevel() { _isLevelClaimed = false; }
+    /// True from the request that starts a level until its removal begins.
+    bool isLevelClaimed() const { return _isLevelClaimed; }
     /// While true, a claimed level waits before it loads, so that the end of the removal cannot wipe it.
     bool isRemovingLevel() const { return _isRemovingLevel; }
     void isRemovingLevel(bool value) { _isRemovingLevel = value; }

@@ -83,6 +83,10 @@ bool WaveProgressionSystem::Filter(GameEntity entity) const {
 }
 
 void WaveProgressionSystem::Execute(std::span<const GameEntity> entities) {
+    // A fight outside a level, as a scene of its own sets one up, has no wave to move on and leaves its clock alone.
+    if (!_dungeonService->isLevelClaimed()) {
+        return;
+    }
     auto& enemies = _contexts.game().GetGroup(GameMatcher::Enemy());
     const auto living = enemies.GetEntities();
     const bool anyAlive = std::ranges::any_of(living, [](const GameEntity& enemy) { return !enemy.isKilled(); });

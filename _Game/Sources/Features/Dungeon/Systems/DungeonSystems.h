@@ -38,7 +38,7 @@ private:
     Engine::Injected<DungeonService> _dungeonService{this};
 };
 
-/// Moves the level on once the clock's check finds no live enemy, and the clock on while one is left.
+/// Moves the level in play on once the clock's check finds no live enemy, and the clock on while one is left.
 class WaveProgressionSystem final : public Engine::Entities::ReactiveSystem<GameEntity>, public Engine::Injectable {
 public:
     explicit WaveProgressionSystem(Contexts& contexts);
