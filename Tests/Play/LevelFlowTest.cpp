@@ -376,7 +376,7 @@ TEST_F(LevelFlowTest, ALevelWithMoreEncountersThanSpawnPointsIsRefusedAndTheMenu
             10));
         EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(
                                 testing::HasSubstr("Pond3Stage2"), testing::HasSubstr("\"waves\"[1].\"content\""),
-                                testing::HasSubstr("3 encounters"), testing::HasSubstr("2 enemy spawn points"))));
+                                testing::HasSubstr("the 2 enemy spawn points"), testing::HasSubstr("found 3"))));
         ASSERT_TRUE(RunUntil([] { return !Engine::Scenes::Find("Game"); }, 5)) << "the refused level is unloaded";
         EXPECT_EQ(gameState->CurrentState(), GameState::MainMenu);
         EXPECT_FALSE(meta().hasCurrentDungeon());

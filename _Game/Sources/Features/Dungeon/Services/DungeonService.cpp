@@ -276,9 +276,9 @@ void DungeonService::CheckSpawnPoints(const DungeonConfig& dungeon) const {
             const size_t encounters = stageConfig.waves[wave].content.size();
             if (encounters > static_cast<size_t>(enemySpawnPoints)) {
                 throw Engine::Error(
-                    "the stage \"{}\", \"waves\"[{}].\"content\": {} encounters, expected at most the {} "
-                    "enemy spawn points of Scenes/{}.json",
-                    stageConfig.name(), wave, encounters, enemySpawnPoints, scene);
+                    "the stage \"{}\", \"waves\"[{}].\"content\": expected at most as many encounters as the {} "
+                    "enemy spawn points of Scenes/{}.json, found {}",
+                    stageConfig.name(), wave, enemySpawnPoints, scene, encounters);
             }
         }
     }
