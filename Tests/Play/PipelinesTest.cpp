@@ -277,19 +277,102 @@ TEST_F(GameTest, BothPipelinesHoldTheirFeaturesInTheFixedOrder) {
     EXPECT_EQ(variable.back(), "MetaCleanupSystems");
 }
 
-TEST_F(GameTest, TheDungeonFeatureHoldsItsSystemsInTheirOrder) {
-    ASSERT_TRUE(RunUntilBooted());
-    Engine::Container& core = Engine::SceneContainer::Of("Core");
-    std::vector<std::string> dungeon;
-    for (const auto& member : core.Resolve<Kelmaro::FixedStepSystems>().members()) {
+/// The first feature of that name at or below the pipeline, or null.
+const Engine::Entities::Systems* FindFeature(const Engine::Entities::Systems& pipeline, const std::string& name) {
+    for (const auto& member : pipeline.members()) {
         const Engine::Entities::ISystem& system = *member;
-        if (Engine::TypeName(typeid(system)) == "DungeonSystems") {
-            dungeon = MemberNames(dynamic_cast<const Engine::Entities::Systems&>(system));
+        const auto* feature = dynamic_cast<const Engine::Entities::Systems*>(&system);
+        if (feature == nullptr) {
+            continue;
+        }
+        if (Engine::TypeName(typeid(system)) == name) {
+            return feature;
+        }
+        if (const Engine::Entities::Systems* found = FindFeature(*feature, name)) {
+            return found;
         }
     }
-    EXPECT_THAT(dungeon, testing::ElementsAre("LoadDungeonSystem", "WaveProgressionSystem",
-                                              "FadeDungeonAfterVacuumSystem", "RemoveGameSceneSystem",
-                                              "SaveDungeonSystem", "LevelAttemptResetSystem", "LevelAttemptSystem"));
+    return nullptr;
+}
+
+TEST_F(GameTest, TheBoardsFeaturesHoldTheirMembersInTheFixedOrder) {
+    ASSERT_TRUE(RunUntilBooted());
+    Engine::Container& core = Engine::SceneContainer::Of("Core");
+    struct Row {
+        const char* feature;
+        bool fixedStep;
+        std::vector<std::string> order;
+    };
+    const Row rows[] = {
+        {"ShurikenFixedStepSystem",
+         true,
+         {"ShurikenHitObstacleSystem", "ShurikenTriggerBubbleSystem", "ShurikenCollisionsBubbleSystem",
+          "DestroyShurikenSystem", "DestroyShurikenByHeightSystem", "DestroyShurikenByLifetimeSystem"}},
+        {"BubblesFixedStepSystem", true, {"CountPointsFromBubblesSystem", "RequestBubbleResetOnHitSystem"}},
+        {"InteractablesSystem", true, {"BumpersSystem", "GateMultipliersSystem", "SplittersSystem"}},
+        {"BumpersSystem", true, {"ShurikenHitBumperSystem"}},
+        {"GateMultipliersSystem",
+         true,
+         {"MultiplyBubblesSystem", "MultiplyShurikensSystem", "RemoveMultiplyParentSystem"}},
+        {"SplittersSystem", true, {"SplitShurikenSystem"}},
+        {"BubblesVariableStepSystem",
+         false,
+         {"CleanupBubblesSystem", "StartCountingPointsSystem", "SpawnBubbleSetSystem", "ResetBubbleSetSystem",
+          "PickResetBubbleSystem"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.feature);
+        const Engine::Entities::Systems& pipeline =
+            row.fixedStep ? static_cast<Engine::Entities::Systems&>(core.Resolve<Kelmaro::FixedStepSystems>())
+                          : static_cast<Engine::Entities::Systems&>(core.Resolve<Kelmaro::VariableStepSystems>());
+        const Engine::Entities::Systems* feature = FindFeature(pipeline, row.feature);
+        ASSERT_NE(feature, nullptr);
+        const std::vector<std::string> members = MemberNames(*feature);
+        EXPECT_THAT(OutOfOrder(members, row.order), testing::IsEmpty()) << testing::PrintToString(members);
+        EXPECT_FALSE(members.empty());
+    }
+}
+
+/// The members of one feature of the pipeline, by its name; empty when the pipeline does not hold it.
+std::vector<std::string> MembersOf(const Engine::Entities::Systems& pipeline, const std::string& feature) {
+    for (const auto& member : pipeline.members()) {
+        const Engine::Entities::ISystem& system = *member;
+        if (Engine::TypeName(typeid(system)) == feature) {
+            return MemberNames(dynamic_cast<const Engine::Entities::Systems&>(system));
+        }
+    }
+    return {};
+}
+
+TEST_F(GameTest, TheItemAndSpinFeaturesHoldTheirSystemsInTheFixedOrder) {
+    ASSERT_TRUE(RunUntilBooted());
+    const auto& variable = Engine::SceneContainer::Of("Core").Resolve<Kelmaro::VariableStepSystems>();
+    const std::vector<std::string> items = {"InitProgressionItemsSystem",
+                                            "AddShurikenByItemSystem",
+                                            "HealPlayerByItemSystem",
+                                            "RaiseMaxHealthByItemSystem",
+                                            "RaiseAttackBoostByItemSystem",
+                                            "RaiseArmorByItemSystem",
+                                            "RaiseCritDamageModifierByItemSystem",
+                                            "RaiseCritChanceByItemSystem",
+                                            "RaiseEvasionChanceByItemSystem",
+                                            "RaiseLifestealByItemSystem",
+                                            "LifeStealSystem",
+                                            "RaiseMultipleAttackByItemSystem",
+                                            "CameraShakeOnCriticalSystem"};
+    const std::vector<std::string> itemMembers = MembersOf(variable, "ItemsSystem");
+    EXPECT_THAT(OutOfOrder(itemMembers, items), testing::IsEmpty()) << testing::PrintToString(itemMembers);
+    EXPECT_GE(itemMembers.size(), items.size() - 1) << "every item system is there";
+    EXPECT_THAT(MembersOf(variable, "SpinSystems"), testing::ElementsAre("SkillSystem", "NewItemOnSpinSystem"));
+}
+
+TEST_F(GameTest, TheDungeonFeatureHoldsItsSystemsInTheirOrder) {
+    ASSERT_TRUE(RunUntilBooted());
+    const auto& fixed = Engine::SceneContainer::Of("Core").Resolve<Kelmaro::FixedStepSystems>();
+    EXPECT_THAT(MembersOf(fixed, "DungeonSystems"),
+                testing::ElementsAre("LoadDungeonSystem", "WaveProgressionSystem", "FadeDungeonAfterVacuumSystem",
+                                     "RemoveGameSceneSystem", "SaveDungeonSystem", "LevelAttemptResetSystem",
+                                     "LevelAttemptSystem"));
 }
 
 } // namespace

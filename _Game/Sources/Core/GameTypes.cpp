@@ -13,6 +13,7 @@
 #include "_Game/Sources/Features/Audio/Views/AudioControlViews.h"
 #include "_Game/Sources/Features/Audio/Views/AudioFadeBehaviours.h"
 #include "_Game/Sources/Features/Audio/Views/MusicController.h"
+#include "_Game/Sources/Features/Bubbles/BubblesSystems.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
 #include "_Game/Sources/Features/Dungeon/Views/StartDungeonRequestButton.h"
 #include "_Game/Sources/Features/Enemies/Config/EnemyConfig.h"
@@ -23,7 +24,9 @@
 #include "_Game/Sources/Features/Haptic/Views/ToggleHapticButton.h"
 #include "_Game/Sources/Features/Input/Config/InputConfig.h"
 #include "_Game/Sources/Features/Input/Views/InputDetectors.h"
+#include "_Game/Sources/Features/Interactables/InteractablesSystem.h"
 #include "_Game/Sources/Features/Items/Config/ItemConfig.h"
+#include "_Game/Sources/Features/Items/Views/ItemPickViews.h"
 #include "_Game/Sources/Features/Pause/Services/PauseService.h"
 #include "_Game/Sources/Features/Pause/Views/PauseBlende.h"
 #include "_Game/Sources/Features/Pause/Views/PauseButton.h"
@@ -36,6 +39,7 @@
 #include "_Game/Sources/Features/Shuriken/Config/ShurikenConfig.h"
 #include "_Game/Sources/Features/Signals/Config/Signal.h"
 #include "_Game/Sources/Features/Signals/Views/SignalViews.h"
+#include "_Game/Sources/Features/Spin/Views/SpinViews.h"
 #include "_Game/Sources/Features/StatusEffects/Config/StatusEffectConfig.h"
 #include "_Game/Sources/Features/Upgrades/Config/SimpleUpgradesConfig.h"
 #include "_Game/Sources/Tools/ConsoleCommands.h"
@@ -67,11 +71,15 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<DirectionInputDetector, DragInputDetector, JoystickInputDetector, SwipeDetector,
               SwipeDetectorContinuous>();
     types.Add<StatusEffectConfig>();
+    types.Add<ShopChoiceScreenView, ShopBuyButton, ItemsRerollButton, SkipChoiceButton, ItemLevelPanel>();
+    types.Add<SpinButton, SpinColumnView, AbsorbItemView, StartRB2DSimulationOnGameplay>();
     types.Add<EnemyConfig>();
     types.Add<PlayerConfig>();
     types.Add<DungeonsFeatureConfig, DungeonConfig, DungeonStageConfig>();
     types.Add<Views::StartDungeonRequestButton>();
     types.Add<SkillConfig, MaxHealthSkillConfig, ItemConfig>();
+    RegisterBubbleTypes(types);
+    RegisterInteractableTypes(types);
 }
 
 } // namespace Kelmaro
