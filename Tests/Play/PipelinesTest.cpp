@@ -410,4 +410,13 @@ TEST_F(GameTest, TheItemAndSpinFeaturesHoldTheirSystemsInTheFixedOrder) {
                                      "ItemSkillQueueSystem"));
 }
 
+TEST_F(GameTest, TheDungeonFeatureHoldsItsSystemsInTheirOrder) {
+    ASSERT_TRUE(RunUntilBooted());
+    const auto& fixed = Engine::SceneContainer::Of("Core").Resolve<Kelmaro::FixedStepSystems>();
+    EXPECT_THAT(MembersOf(fixed, "DungeonSystems"),
+                testing::ElementsAre("LoadDungeonSystem", "WaveProgressionSystem", "FadeDungeonAfterVacuumSystem",
+                                     "RemoveGameSceneSystem", "SaveDungeonSystem", "LevelAttemptResetSystem",
+                                     "LevelAttemptSystem"));
+}
+
 } // namespace

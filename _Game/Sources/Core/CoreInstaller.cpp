@@ -6,6 +6,7 @@
 #include "_Game/Sources/Core/VariableStepSystems.h"
 #include "_Game/Sources/Features/Ads/AdsInstaller.h"
 #include "_Game/Sources/Features/Analytics/AnalyticsSystem.h"
+#include "_Game/Sources/Features/Dungeon/DungeonSystems.h"
 #include "_Game/Sources/Features/GameState/GameStateInstaller.h"
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Items/Services/SkillService.h"
@@ -35,6 +36,7 @@ void CoreInstaller::InstallBindings(Engine::Container& container) {
 }
 
 void CoreInstaller::InstallFeatures(Engine::Container& container) {
+    container.Install<DungeonInstaller>();
     container.Install<SaveInstaller>();
     container.Install<Common::ComponentCacheInstaller>();
     container.Install<GameStateInstaller>();

@@ -2,6 +2,7 @@
 
 #include "_Game/Sources/Features/Audio/AudioSystem.h"
 #include "_Game/Sources/Features/Bubbles/BubblesSystems.h"
+#include "_Game/Sources/Features/Dungeon/DungeonSystems.h"
 #include "_Game/Sources/Features/GameState/GameStateSystem.h"
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Interactables/InteractablesSystem.h"
@@ -17,6 +18,7 @@ namespace Kelmaro {
 
 FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<GameStateSystem>(contexts);
+    Add<DungeonSystems>(contexts);
     Add<TimerSystem>(contexts);
     Add<PhysicsSystem>(contexts);
     Add<StatusEffectsSystems>(contexts);

@@ -18,6 +18,7 @@
 #include "_Game/Sources/Features/Board/Views/WeaponView.h"
 #include "_Game/Sources/Features/Bubbles/BubblesSystems.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
+#include "_Game/Sources/Features/Dungeon/Views/StartDungeonRequestButton.h"
 #include "_Game/Sources/Features/Enemies/Config/EnemyConfig.h"
 #include "_Game/Sources/Features/Enemies/Processors/EnemyProcessors.h"
 #include "_Game/Sources/Features/GameState/Views/EnableOnGameState.h"
@@ -87,6 +88,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<AddDamageComponent, AddEnemyTypeComponent, TakeDamageWidget>();
     types.Add<PlayerConfig>();
     types.Add<DungeonsFeatureConfig, DungeonConfig, DungeonStageConfig>();
+    types.Add<Views::StartDungeonRequestButton>();
     types.Add<SkillConfig, MaxHealthSkillConfig, ItemConfig>();
     types.Add<AddSpawnPointComponent, AddDustSpawnerComponent, MoveParticlesByMagnet, WeaponView>();
     types.Add<AimingLineRenderer, SlingShurikenLineRenderer, SlingView, SlingAmmoView, ShurikenBehaviour>();
