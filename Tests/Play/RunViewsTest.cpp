@@ -15,7 +15,6 @@
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
 #include "_Game/Sources/Features/Dungeon/Views/DungeonViews.h"
-#include "_Game/Sources/Features/Dungeon/Views/IDungeonProgress.h"
 #include "_Game/Sources/Features/Dungeon/Views/LevelWidgets.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/Menu/MainMenuTabs.h"
@@ -25,6 +24,7 @@
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
+#include "_KelmaroCommon/Scripts/Storage/IStorageService.h"
 #include "_KelmaroCommon/Scripts/Windows/Window.h"
 
 #include <fstream>
@@ -34,15 +34,6 @@ using Kelmaro::GameState;
 using Kelmaro::ResourceType;
 
 namespace {
-
-/// The level flow's answers, set by the test.
-struct FakeDungeonProgress final : Engine::Tracked, Kelmaro::IDungeonProgress {
-    int GetTotalCompletedLevels() override { return completedLevels; }
-    bool IsNextWaveBossWave() override { return nextIsBoss; }
-
-    int completedLevels = 0;
-    bool nextIsBoss = false;
-};
 
 /// The run's display, the end screens and loose views, over dungeons written for the test.
 class RunViewsTest : public ViewsTest {
@@ -57,7 +48,6 @@ protected:
                                             [](const auto& object) { return object->name() == "Loading Screen"; });
             },
             5));
-        Engine::SceneContainer::Of("Core").BindInstance<Kelmaro::IDungeonProgress>(progress);
     }
 
     /// A dungeon whose stages have these numbers of waves; the first wave of the last stage is a boss.
@@ -66,8 +56,10 @@ protected:
         for (size_t s = 0; s < wavesPerStage.size(); ++s) {
             std::string waves;
             for (int w = 0; w < wavesPerStage[s]; ++w) {
+                const bool boss = s + 1 == wavesPerStage.size() && w == 0;
                 waves +=
-                    fmt::format(R"({}{{"content": [{{"enemy": "Templates/Enemies/Default.json"}}]}})", w ? "," : "");
+                    fmt::format(R"({}{{"content": [{{"enemy": "Templates/Enemies/Default.json"}}], "IsBossWave": {}}})",
+                                w ? "," : "", boss);
             }
             const std::string file = fmt::format("Config/Stage{}Of{}.json", s, ++_dungeons);
             std::ofstream(content.path() / file)
@@ -114,8 +106,6 @@ protected:
     }
 
     static Contexts& contexts() { return Contexts::sharedInstance(); }
-
-    FakeDungeonProgress progress;
 
 private:
     int _dungeons = 0;
@@ -168,13 +158,13 @@ TEST_F(RunViewsTest, TheRunDisplayKeepsUpdatingInTheRunsAfterTheGameContextWasRe
         EXPECT_EQ(TextOf("Hud/Top Band/Stage Progress/Current Stage/Number"), fmt::format("{}", run + 1));
         EXPECT_FLOAT_EQ(Find<Engine::Slider>("Hud/Top Band/Stage Progress/Waves")->value(), 2.0f / 3);
 
-        progress.nextIsBoss = true;
+        // The second stage's last wave: the next one opens the last stage, with its boss.
+        PlaceAt(dungeon, 0, 1, 1);
         SetClock(CombatClockState::PlayerRun);
         RunFrames();
         EXPECT_TRUE(IsShown("Hud/Boss Warning/Banner")) << "the boss warning shows as the character runs on";
         RunFor(2);
         EXPECT_FALSE(IsShown("Hud/Boss Warning/Banner")) << "and goes after its time";
-        progress.nextIsBoss = false;
 
         SetClock(CombatClockState::ShurikenSpin);
         RunFor(Kelmaro::SlingWaitingForInput::WaitBeforeHint + 0.5);
@@ -245,7 +235,10 @@ TEST_F(RunViewsTest, TheZoneBarMarksTheWavesOfTheStageAndHidesTheSpareMarks) {
 }
 
 TEST_F(RunViewsTest, TheMenuSwitchesFollowTheCompletedLevels) {
-    progress.completedLevels = 4;
+    // The progress stored for the next level counts the levels before it.
+    Kelmaro::Common::IStorageService& storage =
+        Engine::SceneContainer::Of("Core").Resolve<Kelmaro::Common::IStorageService>();
+    storage.SetInt("kel.dungeon", 4);
     LoadUi(R"([{"name": "Unlock", "components": {"EnableOnLevelCompleted": {"level": 5}}},
                {"name": "Lock", "components": {"EnableOnLevelCompleted": {"level": 5, "disable": true}}},
                {"name": "Chapter", "components": {"RectTransform": {}, "Text": {"text": "Chapter {0}"},
@@ -254,7 +247,7 @@ TEST_F(RunViewsTest, TheMenuSwitchesFollowTheCompletedLevels) {
     EXPECT_TRUE(Find("Ui/Lock")->activeSelf());
     EXPECT_EQ(TextOf("Ui/Chapter"), "Chapter 5");
 
-    progress.completedLevels = 5;
+    storage.SetInt("kel.dungeon", 5);
     EnterState(GameState::Gameplay);
     EnterState(GameState::MainMenu);
     RunFrames();
