@@ -13,6 +13,8 @@
 #include "_Game/Sources/Features/Audio/Views/AudioControlViews.h"
 #include "_Game/Sources/Features/Audio/Views/AudioFadeBehaviours.h"
 #include "_Game/Sources/Features/Audio/Views/MusicController.h"
+#include "_Game/Sources/Features/Combat/Views/CombatViews.h"
+#include "_Game/Sources/Features/Combat/Views/TextPopups.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
 #include "_Game/Sources/Features/Enemies/Config/EnemyConfig.h"
 #include "_Game/Sources/Features/GameState/Views/EnableOnGameState.h"
@@ -20,6 +22,9 @@
 #include "_Game/Sources/Features/GameState/Views/GameStateWindows.h"
 #include "_Game/Sources/Features/Haptic/Config/HapticFeedbackConfig.h"
 #include "_Game/Sources/Features/Haptic/Views/ToggleHapticButton.h"
+#include "_Game/Sources/Features/Health/Views/CharacterHealthViews.h"
+#include "_Game/Sources/Features/Health/Views/EnemyLifeViews.h"
+#include "_Game/Sources/Features/Health/Views/PlayerHealthViews.h"
 #include "_Game/Sources/Features/Input/Config/InputConfig.h"
 #include "_Game/Sources/Features/Input/Views/InputDetectors.h"
 #include "_Game/Sources/Features/Items/Config/ItemConfig.h"
@@ -70,6 +75,12 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<PlayerConfig>();
     types.Add<DungeonsFeatureConfig, DungeonConfig, DungeonStageConfig>();
     types.Add<SkillConfig, MaxHealthSkillConfig, ItemConfig>();
+    types.Add<AddHealthComponent, ArmorLabel, DisableOnDead, EnableOnRevive, HealthBlinkBehaviour, EnemyHealthBar,
+              EnemyEffectsView>();
+    types.Add<EnemySpawnAnimationWidget, EnemySpawnBehaviour, EnemyDeathAnimationWidget, EnemyDeathBehavior>();
+    types.Add<PlayerHealthBar, PlayerHealthLabel, PlayerHealthWidget, AddDamageParticleEmitterBehaviour>();
+    types.Add<DamagePopup, CriticalHitPopup, DodgePopup, HealPopup, ShieldLabel>();
+    types.Add<PlayerArmorWidget, PlayerRunPhaseVisuals, SkillSelectionParticle, FollowPositionBehaviour>();
 }
 
 } // namespace Kelmaro
