@@ -34,19 +34,21 @@ void CameraShakeOnCriticalSystem::Execute(std::span<const GameEntity> entities) 
 }
 
 // The pipelines are built before the game scene brings its camera, and that camera goes with each run's scene, so
-// the brain is looked up again whenever the one found before is gone.
+// the brain is looked up again whenever the one found before is gone. A main camera that follows no virtual camera
+// is shaken itself: a shake ends where it began, so it leaves the view where it was.
 void CameraShakeOnCriticalSystem::ShakeTransform(float duration, Engine::Vector3 strength) {
     if (!_camera) {
         _camera = MainBrain();
     }
-    if (!_camera) {
-        return;
+    Engine::Ref<Engine::Transform> shaken;
+    if (const Engine::Ref<Engine::VirtualCamera> active = _camera ? _camera->activeVirtualCamera() : nullptr) {
+        shaken = active->transform();
+    } else if (const Engine::Ref<Engine::Camera> main = Engine::Camera::main()) {
+        shaken = main->transform();
     }
-    const Engine::Ref<Engine::VirtualCamera> active = _camera->activeVirtualCamera();
-    if (!active) {
-        return;
+    if (shaken) {
+        _tween = Engine::Tweens::ShakePosition(shaken, strength, duration, {30, 60, true});
     }
-    _tween = Engine::Tweens::ShakePosition(active->transform(), strength, duration, {30, 60, true});
 }
 
 } // namespace Kelmaro

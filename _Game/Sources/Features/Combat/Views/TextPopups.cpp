@@ -55,7 +55,7 @@ void TextPopup::ShowPopup(GameEntity /*target*/) {
     copyText->color.a = 0;
 
     const Engine::Ref<Engine::GameObject> pooled = _pooledObject;
-    Engine::Tweens::Fade(copyText, 1, animationTime)
+    Engine::Tweens::Value(copyText, 0, 1, animationTime, [copyText](float alpha) { copyText->color.a = alpha; })
         .SetEase(fadeCurve)
         .OnComplete([this, pooled] { _poolService->Destroy(pooled); })
         .SetOwner(this);

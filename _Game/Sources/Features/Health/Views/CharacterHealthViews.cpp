@@ -148,6 +148,11 @@ void EnemyHealthBar::SetBars(int health, int maxHealth, int temporaryDamage) {
     Engine::Tweens::Value(trail, from, to, TrailSeconds, [trail](float value) { trail->fillAmount = value; });
 }
 
+void EnemyEffectsView::Describe(Engine::Fields& fields) {
+    Behaviour::Describe(fields);
+    fields.Add("iconSpacing", iconSpacing).AtLeast(0);
+}
+
 void EnemyEffectsView::OnEntityCreated(Contexts& contexts, GameObjectEntity& goe) {
     _contexts = &contexts;
     _entity = goe.Entity();
@@ -174,12 +179,19 @@ void EnemyEffectsView::OnAnyStatusEffects(GameEntity entity, const std::vector<S
         shown.push_back(config);
         const Engine::Ref<Engine::GameObject> icon = _poolService->Create(_enemyConfig->EffectIconTemplate);
         icon->transform()->SetParent(transform(), Engine::Keep::LocalPlacement);
-        icon->transform()->localPosition({});
-        if (const Engine::Ref<Engine::Image> image = icon->GetComponentInChildren<Engine::Image>();
-            image && config != nullptr && config->icon) {
-            image->sprite = config->icon;
+        if (config != nullptr && config->icon) {
+            if (const Engine::Ref<Engine::Image> image = icon->GetComponentInChildren<Engine::Image>()) {
+                image->sprite = config->icon;
+            } else if (const Engine::Ref<Engine::SpriteRenderer> sprite =
+                           icon->GetComponentInChildren<Engine::SpriteRenderer>()) {
+                sprite->sprite = config->icon;
+            }
         }
         _currentIcons.push_back(icon);
+    }
+    const float first = -0.5f * iconSpacing * (static_cast<float>(_currentIcons.size()) - 1.0f);
+    for (size_t i = 0; i < _currentIcons.size(); ++i) {
+        _currentIcons[i]->transform()->localPosition({first + iconSpacing * static_cast<float>(i), 0, 0});
     }
 }
 

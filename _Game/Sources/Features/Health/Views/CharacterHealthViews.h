@@ -122,11 +122,15 @@ private:
 /// Shows one icon over an enemy for each kind of status effect on it.
 class EnemyEffectsView final : public Engine::Behaviour, public IGameObjectEntity, public IAnyStatusEffectsListener {
 public:
+    void Describe(Engine::Fields& fields) override;
     void OnEntityCreated(Contexts& contexts, GameObjectEntity& goe) override;
     void OnEntityDestroyed(Contexts& contexts, GameObjectEntity& goe) override;
     void OnAnyStatusEffects(GameEntity entity, const std::vector<Kelmaro::StatusEffect>& value) override;
 
     const std::vector<Engine::Ref<Engine::GameObject>>& currentIcons() const { return _currentIcons; }
+
+    /// Local distance between the centres of neighbouring icons, which stand in a row centred on the view.
+    float iconSpacing = 0.4f;
 
 private:
     void ReleaseIcons();

@@ -58,13 +58,14 @@ void EnemySpawnBehaviour::Describe(Engine::Fields& fields) {
     fields.Add("spawnAnimation", spawnAnimation).Required();
 }
 
+// The views may stand on a child of the character, whose animator is then on the character itself.
 void EnemySpawnBehaviour::Awake() {
-    _animator = GetComponent<Engine::Animator>();
+    _animator = GetComponentInParent<Engine::Animator>();
 }
 
 void EnemySpawnBehaviour::OnEntityCreated(Contexts& /*contexts*/, GameObjectEntity& /*goe*/) {
     if (!_animator) {
-        _animator = GetComponent<Engine::Animator>();
+        _animator = GetComponentInParent<Engine::Animator>();
     }
     ShowAtRest(character, false);
     if (_animator) {
@@ -148,13 +149,14 @@ void EnemyDeathBehavior::Describe(Engine::Fields& fields) {
 }
 
 void EnemyDeathBehavior::Awake() {
-    _animator = GetComponent<Engine::Animator>();
+    _animator = GetComponentInParent<Engine::Animator>();
 }
 
 void EnemyDeathBehavior::OnEntityCreated(Contexts& /*contexts*/, GameObjectEntity& goe) {
     if (!_animator) {
-        _animator = GetComponent<Engine::Animator>();
+        _animator = GetComponentInParent<Engine::Animator>();
     }
+    _character = goe.gameObject();
     ShowAtRest(character, true);
     if (_animator) {
         _animator->enabled(true);
@@ -178,7 +180,7 @@ void EnemyDeathBehavior::OnKilled(GameEntity /*entity*/) {
         deathAnimation->Play();
     }
     _release.Kill();
-    _release = Engine::Tweens::DelayedCall(this, ReleaseDelay, [this] { _objectPoolService->Destroy(gameObject()); });
+    _release = Engine::Tweens::DelayedCall(this, ReleaseDelay, [this] { _objectPoolService->Destroy(_character); });
 }
 
 } // namespace Kelmaro

@@ -99,6 +99,8 @@ private:
     void Awake() override;
 
     Engine::Ref<Engine::Animator> _animator;
+    /// The bridged object that this view shows: the one that goes back to the pool.
+    Engine::Ref<Engine::GameObject> _character;
     Engine::Tween _release;
     Engine::Injected<Common::IObjectPoolService> _objectPoolService{this};
 };
