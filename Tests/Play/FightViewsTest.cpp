@@ -1,15 +1,21 @@
+#include "Tests/Engine/Rendering/DriverLeaks.h"
 #include "Tests/Play/GameTest.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/Resources.h"
+#include "Engine/Host/OffscreenHost.h"
 #include "Engine/Injection/SceneContainer.h"
 #include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Rendering/Bitmap.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Rendering/Text/TextRenderer.h"
+#include "Engine/Rendering/Viewport.h"
 #include "Engine/Tweens/TweenAnimation.h"
 #include "Engine/Ui/Image.h"
+#include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
 #include "_Game/Sources/Core/GameController.h"
 #include "_Game/Sources/Core/VariableStepSystems.h"
@@ -33,6 +39,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <fstream>
 
 using Kelmaro::CombatClockState;
@@ -421,7 +428,7 @@ TEST_F(FightViewsTest, PopupsRiseOverTheirOwnCharacterFromThePoolAndGoBack) {
     EXPECT_EQ(damage->color.WithAlpha(1), Engine::Color::Red());
     RunFor(0.3);
     EXPECT_NEAR(damage->transform()->localPosition().x, 0, 1e-4) << "the first popup rises straight up";
-    EXPECT_GT(damage->transform()->localPosition().y, 0.1f);
+    EXPECT_GT(damage->transform()->localPosition().y, 0.1f) << "rising";
     EXPECT_GT(damage->color.a, 0.5f);
 
     game().CreateEntity().AddCriticalHitRequest(EntityOf(hero));
@@ -500,6 +507,112 @@ TEST_F(FightViewsTest, ACriticalHitShakesTheCameraAndLeavesItWhereItWas) {
     EXPECT_LE(furthest, 0.2f * std::sqrt(3.0f) + 1e-4f);
     RunFor(0.3);
     EXPECT_NEAR(glm::length(camera->position() - rest), 0, 1e-4);
+}
+
+} // namespace
+
+namespace {
+
+/// The fight strip drawn for real on a phone-shaped screen. With PLONKY_SCREENSHOTS set to a folder, the picture is
+/// also saved there, for people to look at.
+class FightStripPicture : public FightViewsTest {
+protected:
+    std::unique_ptr<Engine::HeadlessHost> MakeHost() override {
+        UseFewRenderingThreads();
+        auto made = std::make_unique<Engine::OffscreenHost>(data.path(), seed);
+        made->screenInfo = {1080, 1920, 400};
+        return made;
+    }
+
+    void SetUp() override {
+        FightViewsTest::SetUp();
+        KeepGraphicsDriversLoaded();
+    }
+
+    /// The rectangle that a world canvas covers on the screen, in screen pixels.
+    static Engine::Rect OnScreen(const Engine::Ref<Engine::GameObject>& piece) {
+        const Engine::Ref<Engine::RectTransform> rect = piece->transform().As<Engine::RectTransform>();
+        const Engine::Rect local = rect->rect();
+        const Engine::Ref<Engine::Camera> camera = Engine::Camera::main();
+        const Engine::Vector3 low = camera->WorldToScreenPoint(rect->TransformPoint({local.x, local.y, 0}));
+        const Engine::Vector3 high =
+            camera->WorldToScreenPoint(rect->TransformPoint({local.x + local.width, local.y + local.height, 0}));
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+
+    static bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
+};
+
+TEST_F(FightStripPicture, BarsStandAboveTheHeadsApartFromEachOtherWithTextLargeEnoughToRead) {
+    LoadScene(R"([
+        {"name": "Backdrop", "position": [0, 6.4], "children": [
+            {"name": "Far", "scale": 0.72, "components": {"SpriteRenderer": {
+                "sprite": "Art/Backgrounds/PondFar.svg", "sortingOrder": -30}}},
+            {"name": "Near", "position": [0, -1.3], "scale": 0.6, "components": {"SpriteRenderer": {
+                "sprite": "Art/Backgrounds/PondNear.svg", "sortingOrder": -20}}}]}])",
+              "Backdrop");
+    const Engine::Ref<Engine::GameObject> hero = StartRun();
+    std::vector<Engine::Ref<Engine::GameObject>> enemies;
+    for (const float x : {0.8f, 2.4f, 4.0f}) {
+        enemies.push_back(Spawn("Templates/TestEnemy.json", {x, 4.6f, 0}));
+    }
+    RunFor(0.7);
+    const GameEntity player = EntityOf(hero);
+    player.ReplaceArmor(2);
+    player.ReplaceHealth(7);
+    const int healths[] = {10, 4, 7};
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        EntityOf(enemies[i]).ReplaceMaxHealth(10);
+        EntityOf(enemies[i]).ReplaceHealth(healths[i]);
+    }
+    EntityOf(enemies[2]).ReplaceArmor(3);
+    RunFor(0.8); // the numbers' jump at a change of greatest health settles
+    game().CreateEntity().AddDealDamageRequest(EntityOf(enemies[1]), 6);
+    game().CreateEntity().AddCriticalHitRequest(EntityOf(enemies[2]));
+    RunFor(0.35);
+    // The core scene's stand-in for the level screens would cover the fight.
+    Find("Menu Canvas")->SetActive(false);
+    RunFrames(1);
+
+    auto picture = std::make_unique<Engine::Bitmap>();
+    Engine::Graphics::CaptureScreen(*picture);
+    if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
+        picture->SavePng(std::filesystem::path(folder) / "FightStrip-1080x1920.png");
+    }
+
+    std::vector<Engine::Ref<Engine::GameObject>> characters = enemies;
+    characters.push_back(hero);
+    std::vector<Engine::Rect> bars;
+    const float designPixel = static_cast<float>(host->screen().size().y) / 1920;
+    for (const auto& character : characters) {
+        SCOPED_TRACE(character->name());
+        const Engine::Rect bar = OnScreen(Child(character, "Views/Health Bar"));
+        const Engine::Rect body = Part<Engine::SpriteRenderer>(character, "Body")->sprite->bounds();
+        const float head =
+            Engine::Camera::main()
+                ->WorldToScreenPoint(character->transform()->TransformPoint({0, body.y + body.height, 0}))
+                .y;
+        EXPECT_GT(bar.y, head) << "the bar is above the head";
+        for (const Engine::Rect& other : bars) {
+            EXPECT_FALSE(Overlap(bar, other)) << "bars stand apart";
+        }
+        bars.push_back(bar);
+        const Engine::Ref<Engine::Text> number = Part<Engine::Text>(character, "Views/Health Bar/Number");
+        const float scale = character->transform()->lossyScale().y * number->transform()->lossyScale().y * 100;
+        EXPECT_GE(number->fontSize() * scale, 34 - 1e-3f) << "design pixels on the screen";
+        EXPECT_GE(bar.height, 34 * designPixel);
+    }
+    for (const auto& text : hero->GetComponentsInChildren<Engine::TextRenderer>(Engine::Search::IncludeInactive)) {
+        EXPECT_GE(text->fontSize * text->transform()->lossyScale().y / Engine::Viewport::PixelsPerUnit * 100, 34)
+            << text->name();
+    }
+    const Engine::Ref<Engine::RectTransform> screenBar =
+        Find("Combat Effects/Fight Hud/Player Health Bar")->transform().As<Engine::RectTransform>();
+    const float screenBarTop = screenBar->TransformPoint({0, screenBar->rect().y + screenBar->rect().height, 0}).y;
+    EXPECT_LT(screenBarTop, Engine::Camera::main()->WorldToScreenPoint({0, 4.6f, 0}).y)
+        << "the screen bar stays below the ground line, clear of the characters";
 }
 
 } // namespace
