@@ -616,3 +616,58 @@ TEST_F(FightStripPicture, BarsStandAboveTheHeadsApartFromEachOtherWithTextLargeE
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FightViewsTest, TheShieldLabelShowsTheShieldWithAJumpAndZeroWithoutOne) {
+    LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+        {"name": "Guard", "components": {"GameObjectEntity": {}}, "children": [
+            {"name": "Shield", "scale": 0.01, "components": {"RectTransform": {"size": [64, 64]},
+                "Canvas": {"renderMode": "World"}, "ShieldLabel": {}},
+             "children": [{"name": "Number", "components": {"RectTransform": {"stretch": 0},
+                 "Text": {"text": "?", "fontSize": 34}}}]}]}])",
+              "Guard");
+    RunFrames(1);
+    const Engine::Ref<Engine::Text> number = Find<Engine::Text>("Guard/Shield/Number");
+    EXPECT_EQ(number->text(), "0");
+    EntityOf(Find("Guard")).ReplaceShield(5);
+    RunFrames(1);
+    EXPECT_EQ(number->text(), "5");
+    RunFor(0.1);
+    EXPECT_GT(std::abs(number->transform()->localScale().x - 1), 0.01f) << "it jumps";
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(number->transform()->localScale().x, 1) << "and comes back to rest";
+}
+
+TEST_F(FightViewsTest, TheFollowerTracksTheVacuumIntakeOnlyWhileTheVacuumWorksInTheSlingPhase) {
+    LoadScene(R"([{"name": "Intake", "position": [2, -3]}])", "Intake");
+    game().ReplaceVacuumInput(Find("Intake")->transform());
+    LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+        {"name": "Follower", "position": [-1, 1], "components": {"FollowPositionBehaviour": {"offset": [0, 0.5]}}}])",
+              "Follower");
+    RunFrames(2);
+    const Engine::Ref<Engine::Transform> follower = Find("Follower")->transform();
+
+    game().ReplaceCombatClock(CombatClockState::ShurikenSpin, CombatClockState::PlayerRun);
+    RunFrames(2);
+    EXPECT_EQ(follower->position(), Engine::Vector3(-1, 1, 0)) << "the vacuum is off";
+    game().isVacuumActive(true);
+    RunFrames(1);
+    EXPECT_EQ(follower->position(), Engine::Vector3(2, -2.5f, 0));
+    Find("Intake")->transform()->position({3, -3, 0});
+    RunFrames(1);
+    EXPECT_EQ(follower->position(), Engine::Vector3(3, -2.5f, 0));
+
+    game().ReplaceCombatClock(CombatClockState::ShurikenFly, CombatClockState::ShurikenSpin);
+    RunFrames(2);
+    EXPECT_NE(follower->position(), Engine::Vector3(-1, 1, 0)) << "on its way home";
+    RunFor(0.6);
+    EXPECT_NEAR(glm::length(follower->position() - Engine::Vector3(-1, 1, 0)), 0, 1e-4) << "home again";
+}
+
+TEST_F(FightViewsTest, TheFightsEffectsNameTheirDamageParticlePlace) {
+    ASSERT_TRUE(contexts().meta().hasDamageParticleEmitter());
+    EXPECT_EQ(contexts().meta().damageParticleEmitter().value, Find("Combat Effects/Damage Particles")->transform());
+}
+
+} // namespace
