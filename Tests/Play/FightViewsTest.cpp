@@ -540,6 +540,14 @@ protected:
         return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
 
+    static void Capture(std::string_view name) {
+        auto picture = std::make_unique<Engine::Bitmap>();
+        Engine::Graphics::CaptureScreen(*picture);
+        if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
+            picture->SavePng(std::filesystem::path(folder) / fmt::format("{}-1080x1920.png", name));
+        }
+    }
+
     static bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     }
@@ -576,11 +584,7 @@ TEST_F(FightStripPicture, BarsStandAboveTheHeadsApartFromEachOtherWithTextLargeE
     Find("Menu Canvas")->SetActive(false);
     RunFrames(1);
 
-    auto picture = std::make_unique<Engine::Bitmap>();
-    Engine::Graphics::CaptureScreen(*picture);
-    if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
-        picture->SavePng(std::filesystem::path(folder) / "FightStrip-1080x1920.png");
-    }
+    Capture("FightStrip");
 
     std::vector<Engine::Ref<Engine::GameObject>> characters = enemies;
     characters.push_back(hero);
@@ -613,6 +617,11 @@ TEST_F(FightStripPicture, BarsStandAboveTheHeadsApartFromEachOtherWithTextLargeE
     const float screenBarTop = screenBar->TransformPoint({0, screenBar->rect().y + screenBar->rect().height, 0}).y;
     EXPECT_LT(screenBarTop, Engine::Camera::main()->WorldToScreenPoint({0, 4.6f, 0}).y)
         << "the screen bar stays below the ground line, clear of the characters";
+
+    EntityOf(enemies[0]).isKilled(true);
+    RunFor(0.5);
+    Capture("FightStripDeath");
+    EXPECT_TRUE(Child(enemies[0], "Views/Death/Ghost")->activeInHierarchy());
 }
 
 } // namespace
