@@ -18,8 +18,6 @@
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
 #include "_Game/Sources/Core/GameController.h"
-#include "_Game/Sources/Core/VariableStepSystems.h"
-#include "_Game/Sources/Features/Combat/Views/CameraShakeOnCriticalSystem.h"
 #include "_Game/Sources/Features/Combat/Views/CombatViews.h"
 #include "_Game/Sources/Features/Combat/Views/TextPopups.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
@@ -490,8 +488,6 @@ TEST_F(FightViewsTest, AHealShowsTheRiseOverThePlayerButTheStartingHealthDoesNot
 }
 
 TEST_F(FightViewsTest, ACriticalHitShakesTheCameraAndLeavesItWhereItWas) {
-    auto& shake = core().Resolve<Kelmaro::VariableStepSystems>().Add<Kelmaro::CameraShakeOnCriticalSystem>(contexts());
-    core().Inject(shake);
     const Engine::Ref<Engine::GameObject> hero = StartRun();
     const Engine::Ref<Engine::Transform> camera = Engine::Camera::main()->transform();
     const Engine::Vector3 rest = camera->position();
