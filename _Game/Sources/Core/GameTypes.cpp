@@ -13,6 +13,7 @@
 #include "_Game/Sources/Features/Audio/Views/AudioControlViews.h"
 #include "_Game/Sources/Features/Audio/Views/AudioFadeBehaviours.h"
 #include "_Game/Sources/Features/Audio/Views/MusicController.h"
+#include "_Game/Sources/Features/Bubbles/BubblesSystems.h"
 #include "_Game/Sources/Features/Combat/Views/CombatViews.h"
 #include "_Game/Sources/Features/Combat/Views/TextPopups.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
@@ -27,6 +28,7 @@
 #include "_Game/Sources/Features/Health/Views/PlayerHealthViews.h"
 #include "_Game/Sources/Features/Input/Config/InputConfig.h"
 #include "_Game/Sources/Features/Input/Views/InputDetectors.h"
+#include "_Game/Sources/Features/Interactables/InteractablesSystem.h"
 #include "_Game/Sources/Features/Items/Config/ItemConfig.h"
 #include "_Game/Sources/Features/Items/Views/ItemPickViews.h"
 #include "_Game/Sources/Features/Pause/Services/PauseService.h"
@@ -85,6 +87,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<PlayerHealthBar, PlayerHealthLabel, PlayerHealthWidget, AddDamageParticleEmitterBehaviour>();
     types.Add<DamagePopup, CriticalHitPopup, DodgePopup, HealPopup, ShieldLabel>();
     types.Add<PlayerArmorWidget, PlayerRunPhaseVisuals, SkillSelectionParticle, FollowPositionBehaviour>();
+    RegisterBubbleTypes(types);
+    RegisterInteractableTypes(types);
 }
 
 } // namespace Kelmaro
