@@ -63,7 +63,8 @@ constexpr std::string_view HeroTemplate = R"({
         "GameObjectEntity": {"componentProcessors": [{"componentProcessor": "AddPlayerComponent"},
                                                      {"componentProcessor": "AddAnimatorComponent"}]}},
     "children": [
-        {"name": "Body", "components": {"SpriteRenderer": {"sprite": "Art/Hero/GreenBody.svg", "sortingOrder": 10}}},
+        {"name": "Body", "scale": 1.4,
+         "components": {"SpriteRenderer": {"sprite": "Art/Hero/GreenBody.svg", "sortingOrder": 10}}},
         {"name": "Views", "template": "Templates/Fight/PlayerViews.json"}]})";
 
 /// The booted game with a fight of its own: the shipped fight effects in a scene under the core one, and a hero and
@@ -589,11 +590,10 @@ TEST_F(FightStripPicture, BarsStandAboveTheHeadsApartFromEachOtherWithTextLargeE
     for (const auto& character : characters) {
         SCOPED_TRACE(character->name());
         const Engine::Rect bar = OnScreen(Child(character, "Views/Health Bar"));
-        const Engine::Rect body = Part<Engine::SpriteRenderer>(character, "Body")->sprite->bounds();
-        const float head =
-            Engine::Camera::main()
-                ->WorldToScreenPoint(character->transform()->TransformPoint({0, body.y + body.height, 0}))
-                .y;
+        const Engine::Ref<Engine::SpriteRenderer> body = Part<Engine::SpriteRenderer>(character, "Body");
+        const Engine::Rect bounds = body->sprite->bounds();
+        const Engine::Vector3 top = body->transform()->TransformPoint({0, bounds.y + bounds.height, 0});
+        const float head = Engine::Camera::main()->WorldToScreenPoint(top).y;
         EXPECT_GT(bar.y, head) << "the bar is above the head";
         for (const Engine::Rect& other : bars) {
             EXPECT_FALSE(Overlap(bar, other)) << "bars stand apart";
