@@ -403,7 +403,7 @@ TEST_F(GameTest, TheItemAndSpinFeaturesHoldTheirSystemsInTheFixedOrder) {
                                             "CameraShakeOnCriticalSystem"};
     const std::vector<std::string> itemMembers = MembersOf(variable, "ItemsSystem");
     EXPECT_THAT(OutOfOrder(itemMembers, items), testing::IsEmpty()) << testing::PrintToString(itemMembers);
-    EXPECT_GE(itemMembers.size(), items.size() - 1) << "every item system is there";
+    EXPECT_EQ(itemMembers, items) << "every item system is there, the camera shake last";
     EXPECT_THAT(MembersOf(variable, "SpinSystems"), testing::ElementsAre("SkillSystem", "NewItemOnSpinSystem"));
     EXPECT_THAT(MembersOf(variable, "SkillSystem"),
                 testing::ElementsAre("ResetBonusPointsSystem", "SkillsDistributionSystem", "ItemSkillsCheckSystem",

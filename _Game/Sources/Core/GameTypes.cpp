@@ -17,6 +17,8 @@
 #include "_Game/Sources/Features/Board/Views/SpawnPointBehaviours.h"
 #include "_Game/Sources/Features/Board/Views/WeaponView.h"
 #include "_Game/Sources/Features/Bubbles/BubblesSystems.h"
+#include "_Game/Sources/Features/Combat/Views/CombatViews.h"
+#include "_Game/Sources/Features/Combat/Views/TextPopups.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
 #include "_Game/Sources/Features/Dungeon/Views/StartDungeonRequestButton.h"
 #include "_Game/Sources/Features/Enemies/Config/EnemyConfig.h"
@@ -27,6 +29,9 @@
 #include "_Game/Sources/Features/Haptic/Config/HapticFeedbackConfig.h"
 #include "_Game/Sources/Features/Haptic/Views/ToggleHapticButton.h"
 #include "_Game/Sources/Features/Health/Widgets/TakeDamageWidget.h"
+#include "_Game/Sources/Features/Health/Views/CharacterHealthViews.h"
+#include "_Game/Sources/Features/Health/Views/EnemyLifeViews.h"
+#include "_Game/Sources/Features/Health/Views/PlayerHealthViews.h"
 #include "_Game/Sources/Features/Input/Config/InputConfig.h"
 #include "_Game/Sources/Features/Input/Views/InputDetectors.h"
 #include "_Game/Sources/Features/Interactables/InteractablesSystem.h"
@@ -90,6 +95,12 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<DungeonsFeatureConfig, DungeonConfig, DungeonStageConfig>();
     types.Add<Views::StartDungeonRequestButton>();
     types.Add<SkillConfig, MaxHealthSkillConfig, ItemConfig>();
+    types.Add<AddHealthComponent, ArmorLabel, DisableOnDead, EnableOnRevive, HealthBlinkBehaviour, EnemyHealthBar,
+              EnemyEffectsView>();
+    types.Add<EnemySpawnAnimationWidget, EnemySpawnBehaviour, EnemyDeathAnimationWidget, EnemyDeathBehavior>();
+    types.Add<PlayerHealthBar, PlayerHealthLabel, PlayerHealthWidget, AddDamageParticleEmitterBehaviour>();
+    types.Add<DamagePopup, CriticalHitPopup, DodgePopup, HealPopup, ShieldLabel>();
+    types.Add<PlayerArmorWidget, PlayerRunPhaseVisuals, SkillSelectionParticle, FollowPositionBehaviour>();
     types.Add<AddSpawnPointComponent, AddDustSpawnerComponent, MoveParticlesByMagnet, WeaponView>();
     types.Add<AimingLineRenderer, SlingShurikenLineRenderer, SlingView, SlingAmmoView, ShurikenBehaviour>();
     types.Add<TotalPointsLabel, AddBonusPoints, AddVacuumOnCollectComponent, AddVacuumOutputComponent>();

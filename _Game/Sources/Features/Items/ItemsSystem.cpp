@@ -1,11 +1,11 @@
 #include "_Game/Sources/Features/Items/ItemsSystem.h"
 
+#include "_Game/Sources/Features/Combat/Views/CameraShakeOnCriticalSystem.h"
 #include "_Game/Sources/Features/Items/Systems/ItemSystems.h"
 
 namespace Kelmaro {
 
 ItemsSystem::ItemsSystem(Contexts& contexts) : InjectableFeature("ItemsSystem") {
-    // The camera shake on a critical hit joins at the end, with the fight's effects.
     Add<InitProgressionItemsSystem>(contexts);
     Add<AddShurikenByItemSystem>(contexts);
     Add<HealPlayerByItemSystem>(contexts);
@@ -18,6 +18,7 @@ ItemsSystem::ItemsSystem(Contexts& contexts) : InjectableFeature("ItemsSystem") 
     Add<RaiseLifestealByItemSystem>(contexts);
     Add<LifeStealSystem>(contexts);
     Add<RaiseMultipleAttackByItemSystem>(contexts);
+    Add<CameraShakeOnCriticalSystem>(contexts);
 }
 
 } // namespace Kelmaro
