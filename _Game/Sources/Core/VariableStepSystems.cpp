@@ -7,6 +7,7 @@
 #include "_Game/Sources/Features/Health/HealthSystem.h"
 #include "_Game/Sources/Features/Input/InputSystems.h"
 #include "_Game/Sources/Features/Perks/PerksSystem.h"
+#include "_Game/Sources/Features/Player/PlayerSystem.h"
 #include "_Game/Sources/Features/Progression/CharacterProgressionSystem.h"
 #include "_Game/Sources/Features/Shuriken/ShurikenSystems.h"
 #include "_Game/Sources/Generated/Events/GameEventSystems.h"
@@ -20,6 +21,7 @@ VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<InputSystems>(contexts);
     Add<CharacterProgressionSystem>(contexts);
     Add<PerksSystem>(contexts);
+    Add<PlayerSystem>(contexts);
     Add<ShurikenVariableStepSystem>(contexts);
     Add<HealthSystem>(contexts);
     Add<CombatClockSystem>(contexts);
