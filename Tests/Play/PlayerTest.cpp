@@ -308,4 +308,28 @@ TEST_F(PlayerTest, ATurnStillUnderWayWhenTheRunEndsNeverPassesOnTheNextRunsClock
     EXPECT_EQ(game().combatClock().current, CombatClockState::ShurikenSpin);
 }
 
+TEST_F(PlayerTest, BuyingHealthInARunRaisesAndFillsThePlayersHealthAtOnce) {
+    LoadFight();
+    meta().ReplaceHealthBoostLevel(0);
+    RunFrames(1); // without a player nothing happens
+    EnterPlay();
+    Kelmaro::SkillConfig heartSkill;
+    heartSkill.skillType = Kelmaro::SkillType::MaxHealth;
+    heartSkill.bonus = 0.125f;
+    Kelmaro::ItemConfig heart;
+    heart.skillConfig = Engine::Ref<Kelmaro::SkillConfig>(heartSkill);
+    game().CreateEntity().AddShopItem(Engine::Ref<Kelmaro::ItemConfig>(heart));
+    const GameEntity player = game().playerEntity();
+    player.ReplaceHealth(40);
+
+    meta().ReplaceHealthBoostLevel(0);
+    RunFrames(1);
+    EXPECT_EQ(player.maxHealth().value, 100 + 12) << "an eighth of 100 is 12.5, which rounds to the even 12";
+    EXPECT_EQ(player.health().value, 112);
+    meta().ReplaceSimpleUpgradeMaxHealth(0);
+    RunFrames(1);
+    EXPECT_EQ(player.maxHealth().value, 100 + 12 + 10) << "with the first flat health upgrade";
+    EXPECT_EQ(player.health().value, 122);
+}
+
 } // namespace
