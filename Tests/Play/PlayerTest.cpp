@@ -1,9 +1,14 @@
+#include "Tests/Engine/Rendering/DriverLeaks.h"
 #include "Tests/Play/GameTest.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Host/OffscreenHost.h"
 #include "Engine/Injection/SceneContainer.h"
+#include "Engine/Rendering/Bitmap.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Graphics.h"
 #include "Engine/Scene/Transform.h"
 #include "_Game/Sources/Core/GameController.h"
 #include "_Game/Sources/Features/Board/Components/BoardComponents.h"
@@ -31,6 +36,7 @@
 #include "_KelmaroCommon/Scripts/Pools/IObjectPoolService.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <fstream>
 
@@ -330,6 +336,83 @@ TEST_F(PlayerTest, BuyingHealthInARunRaisesAndFillsThePlayersHealthAtOnce) {
     RunFrames(1);
     EXPECT_EQ(player.maxHealth().value, 100 + 12 + 10) << "with the first flat health upgrade";
     EXPECT_EQ(player.health().value, 122);
+}
+
+/// The fight strip drawn for real, seen by a camera placed as the game places it. With PLONKY_SCREENSHOTS set to a
+/// folder, the picture is also saved there.
+class HeroScreenTest : public PlayerTest {
+protected:
+    std::unique_ptr<Engine::HeadlessHost> MakeHost() override {
+        UseFewRenderingThreads();
+        auto made = std::make_unique<Engine::OffscreenHost>(data.path(), seed);
+        made->screenInfo = {540, 960, 200};
+        return made;
+    }
+
+    void SetUp() override {
+        PlayerTest::SetUp();
+        KeepGraphicsDriversLoaded();
+        ASSERT_TRUE(RunUntil([] { return !IsLoaded("Loading Screen"); }, 5));
+    }
+
+    static bool IsLoaded(std::string_view path) {
+        try {
+            Find(path);
+            return true;
+        } catch (const Engine::Error&) {
+            return false;
+        }
+    }
+
+    static std::unique_ptr<Engine::Bitmap> Capture(std::string_view name) {
+        auto picture = std::make_unique<Engine::Bitmap>();
+        Engine::Graphics::CaptureScreen(*picture);
+        if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
+            picture->SavePng(std::filesystem::path(folder) / fmt::format("Hero-{}.png", name));
+        }
+        return picture;
+    }
+
+    /// The pixels of a colour in a box of the world, from its lower left to its upper right corner.
+    static int Count(const Engine::Bitmap& picture, Engine::Vector3 from, Engine::Vector3 to,
+                     const std::function<bool(Engine::Color)>& is) {
+        const Engine::Ref<Engine::Camera> camera = Engine::Camera::main();
+        const Engine::Vector3 low = camera->WorldToScreenPoint(from);
+        const Engine::Vector3 high = camera->WorldToScreenPoint(to);
+        int count = 0;
+        for (int y = std::max(0, int(low.y)); y < std::min(picture.height(), int(high.y)); ++y) {
+            for (int x = std::max(0, int(low.x)); x < std::min(picture.width(), int(high.x)); ++x) {
+                count += is(picture.GetPixel(x, y)) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    static bool IsFrogGreen(Engine::Color c) { return c.g > 0.45f && c.g > c.r + 0.2f && c.g > c.b + 0.2f; }
+    /// The steel of the shuriken in the hero's hand.
+    static bool IsSteel(Engine::Color c) { return c.r > 0.45f && c.g > 0.45f && c.b > c.r + 0.1f; }
+};
+
+TEST_F(HeroScreenTest, TheHeroStandsOnItsSpotOnTheFightStripFacingTheEnemies) {
+    LoadFight(R"(, {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
+                    "components": {"Camera": {"orthographicSize": 9.6}}})");
+    Find("Menu Canvas/Gameplay")->SetActive(false);
+    EnterPlay();
+    RunFrames(2);
+    const std::unique_ptr<Engine::Bitmap> picture = Capture("Standing");
+
+    const Engine::Vector3 feet{SpawnX, GroundY, 0};
+    const int green =
+        Count(*picture, feet + Engine::Vector3(-0.9f, 0, 0), feet + Engine::Vector3(0.9f, 1.6f, 0), IsFrogGreen);
+    EXPECT_GT(green, 300) << "a frog of about 1.5 by 1.4 units, at 50 pixels a unit";
+    EXPECT_EQ(Count(*picture, feet + Engine::Vector3(1.5f, 0, 0), feet + Engine::Vector3(3, 1.6f, 0), IsFrogGreen), 0)
+        << "and nothing of it beside its spot";
+    const int steelAhead =
+        Count(*picture, feet + Engine::Vector3(0.3f, 0, 0), feet + Engine::Vector3(1.1f, 1.6f, 0), IsSteel);
+    const int steelBehind =
+        Count(*picture, feet + Engine::Vector3(-1.1f, 0, 0), feet + Engine::Vector3(-0.3f, 1.6f, 0), IsSteel);
+    EXPECT_GT(steelAhead, 10) << "the shuriken is held on the right, towards the enemies";
+    EXPECT_EQ(steelBehind, 0);
 }
 
 } // namespace
