@@ -317,4 +317,37 @@ TEST_F(GameTest, BothPipelinesHoldTheirFeaturesInTheFixedOrder) {
     EXPECT_EQ(variable.back(), "MetaCleanupSystems");
 }
 
+/// The members of one feature of the pipeline, by its name; empty when the pipeline does not hold it.
+std::vector<std::string> MembersOf(const Engine::Entities::Systems& pipeline, const std::string& feature) {
+    for (const auto& member : pipeline.members()) {
+        const Engine::Entities::ISystem& system = *member;
+        if (Engine::TypeName(typeid(system)) == feature) {
+            return MemberNames(dynamic_cast<const Engine::Entities::Systems&>(system));
+        }
+    }
+    return {};
+}
+
+TEST_F(GameTest, TheItemAndSpinFeaturesHoldTheirSystemsInTheFixedOrder) {
+    ASSERT_TRUE(RunUntilBooted());
+    const auto& variable = Engine::SceneContainer::Of("Core").Resolve<Kelmaro::VariableStepSystems>();
+    const std::vector<std::string> items = {"InitProgressionItemsSystem",
+                                            "AddShurikenByItemSystem",
+                                            "HealPlayerByItemSystem",
+                                            "RaiseMaxHealthByItemSystem",
+                                            "RaiseAttackBoostByItemSystem",
+                                            "RaiseArmorByItemSystem",
+                                            "RaiseCritDamageModifierByItemSystem",
+                                            "RaiseCritChanceByItemSystem",
+                                            "RaiseEvasionChanceByItemSystem",
+                                            "RaiseLifestealByItemSystem",
+                                            "LifeStealSystem",
+                                            "RaiseMultipleAttackByItemSystem",
+                                            "CameraShakeOnCriticalSystem"};
+    const std::vector<std::string> itemMembers = MembersOf(variable, "ItemsSystem");
+    EXPECT_THAT(OutOfOrder(itemMembers, items), testing::IsEmpty()) << testing::PrintToString(itemMembers);
+    EXPECT_GE(itemMembers.size(), items.size() - 1) << "every item system is there";
+    EXPECT_THAT(MembersOf(variable, "SpinSystems"), testing::ElementsAre("SkillSystem", "NewItemOnSpinSystem"));
+}
+
 } // namespace

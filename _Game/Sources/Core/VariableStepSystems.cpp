@@ -6,10 +6,12 @@
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Health/HealthSystem.h"
 #include "_Game/Sources/Features/Input/InputSystems.h"
+#include "_Game/Sources/Features/Items/ItemsSystem.h"
 #include "_Game/Sources/Features/Perks/PerksSystem.h"
 #include "_Game/Sources/Features/Player/PlayerSystem.h"
 #include "_Game/Sources/Features/Progression/CharacterProgressionSystem.h"
 #include "_Game/Sources/Features/Shuriken/ShurikenSystems.h"
+#include "_Game/Sources/Features/Spin/SpinSystems.h"
 #include "_Game/Sources/Generated/Events/GameEventSystems.h"
 #include "_Game/Sources/Generated/Events/MetaEventSystems.h"
 #include "_Game/Sources/Generated/Game/GameCleanupSystems.h"
@@ -19,10 +21,12 @@ namespace Kelmaro {
 
 VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<InputSystems>(contexts);
+    Add<ItemsSystem>(contexts);
     Add<CharacterProgressionSystem>(contexts);
     Add<PerksSystem>(contexts);
     Add<PlayerSystem>(contexts);
     Add<ShurikenVariableStepSystem>(contexts);
+    Add<SpinSystems>(contexts);
     Add<HealthSystem>(contexts);
     Add<CombatClockSystem>(contexts);
     Add<DebugSystem>(contexts);
