@@ -9,6 +9,7 @@
 #include "Engine/Rendering/Bitmap.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Graphics.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/Transform.h"
 #include "_Game/Sources/Core/GameController.h"
 #include "_Game/Sources/Features/Board/Components/BoardComponents.h"
@@ -413,6 +414,38 @@ TEST_F(HeroScreenTest, TheHeroStandsOnItsSpotOnTheFightStripFacingTheEnemies) {
         Count(*picture, feet + Engine::Vector3(-1.1f, 0, 0), feet + Engine::Vector3(-0.3f, 1.6f, 0), IsSteel);
     EXPECT_GT(steelAhead, 10) << "the shuriken is held on the right, towards the enemies";
     EXPECT_EQ(steelBehind, 0);
+}
+
+TEST_F(PlayerTest, TheHerosLookFollowsItsHurtAndEachShotMakesItHop) {
+    LoadFight(Foe("Foe", 0));
+    const GameEntity player = ArmedPlayer(1);
+    const Engine::Ref<Engine::Transform> hero = player.transform().instance;
+    const Engine::Ref<Engine::SpriteRenderer> hurtFace =
+        hero->Find("Body/HurtFace")->gameObject()->RequireComponent<Engine::SpriteRenderer>();
+    EXPECT_FLOAT_EQ(hurtFace->color.a, 0) << "unhurt";
+    player.ReplaceHealth(player.maxHealth().value / 4);
+    RunFrames(2);
+    const float hurt = player.animator().value->GetFloat("HurtAmount");
+    EXPECT_GT(hurt, 0.5f);
+    EXPECT_NEAR(hurtFace->color.a, hurt, 0.01f) << "the hurt face shows as much as the health feature says";
+    player.ReplaceHealth(player.maxHealth().value);
+    RunFrames(2);
+    EXPECT_NEAR(hurtFace->color.a, 0, 0.01f);
+
+    const Engine::Ref<Engine::Transform> body = hero->Find("Body");
+    const Engine::Ref<Engine::Transform> held = hero->Find("Body/HeldShuriken");
+    StartTurn();
+    float highest = 0;
+    bool threw = false;
+    for (double waited = 0; waited < TurnStartSeconds + 0.5; waited += 1.0 / 60) {
+        RunFrames(1);
+        highest = std::max(highest, body->localPosition().y);
+        threw = threw || !held->gameObject()->activeSelf();
+    }
+    EXPECT_GT(highest, 0.2f) << "the hero hops as it shoots";
+    EXPECT_TRUE(threw) << "the shuriken leaves its hand";
+    EXPECT_TRUE(held->gameObject()->activeSelf()) << "and it draws the next";
+    EXPECT_NEAR(body->localPosition().y, 0, 1e-3f) << "back on its feet";
 }
 
 } // namespace
