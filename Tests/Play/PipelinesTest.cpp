@@ -317,6 +317,62 @@ TEST_F(GameTest, BothPipelinesHoldTheirFeaturesInTheFixedOrder) {
     EXPECT_EQ(variable.back(), "MetaCleanupSystems");
 }
 
+/// The first feature of that name at or below the pipeline, or null.
+const Engine::Entities::Systems* FindFeature(const Engine::Entities::Systems& pipeline, const std::string& name) {
+    for (const auto& member : pipeline.members()) {
+        const Engine::Entities::ISystem& system = *member;
+        const auto* feature = dynamic_cast<const Engine::Entities::Systems*>(&system);
+        if (feature == nullptr) {
+            continue;
+        }
+        if (Engine::TypeName(typeid(system)) == name) {
+            return feature;
+        }
+        if (const Engine::Entities::Systems* found = FindFeature(*feature, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(GameTest, TheBoardsFeaturesHoldTheirMembersInTheFixedOrder) {
+    ASSERT_TRUE(RunUntilBooted());
+    Engine::Container& core = Engine::SceneContainer::Of("Core");
+    struct Row {
+        const char* feature;
+        bool fixedStep;
+        std::vector<std::string> order;
+    };
+    const Row rows[] = {
+        {"ShurikenFixedStepSystem",
+         true,
+         {"ShurikenHitObstacleSystem", "ShurikenTriggerBubbleSystem", "ShurikenCollisionsBubbleSystem",
+          "DestroyShurikenSystem", "DestroyShurikenByHeightSystem", "DestroyShurikenByLifetimeSystem"}},
+        {"BubblesFixedStepSystem", true, {"CountPointsFromBubblesSystem", "RequestBubbleResetOnHitSystem"}},
+        {"InteractablesSystem", true, {"BumpersSystem", "GateMultipliersSystem", "SplittersSystem"}},
+        {"BumpersSystem", true, {"ShurikenHitBumperSystem"}},
+        {"GateMultipliersSystem",
+         true,
+         {"MultiplyBubblesSystem", "MultiplyShurikensSystem", "RemoveMultiplyParentSystem"}},
+        {"SplittersSystem", true, {"SplitShurikenSystem"}},
+        {"BubblesVariableStepSystem",
+         false,
+         {"CleanupBubblesSystem", "StartCountingPointsSystem", "SpawnBubbleSetSystem", "ResetBubbleSetSystem",
+          "PickResetBubbleSystem"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.feature);
+        const Engine::Entities::Systems& pipeline =
+            row.fixedStep ? static_cast<Engine::Entities::Systems&>(core.Resolve<Kelmaro::FixedStepSystems>())
+                          : static_cast<Engine::Entities::Systems&>(core.Resolve<Kelmaro::VariableStepSystems>());
+        const Engine::Entities::Systems* feature = FindFeature(pipeline, row.feature);
+        ASSERT_NE(feature, nullptr);
+        const std::vector<std::string> members = MemberNames(*feature);
+        EXPECT_THAT(OutOfOrder(members, row.order), testing::IsEmpty()) << testing::PrintToString(members);
+        EXPECT_FALSE(members.empty());
+    }
+}
+
 /// The members of one feature of the pipeline, by its name; empty when the pipeline does not hold it.
 std::vector<std::string> MembersOf(const Engine::Entities::Systems& pipeline, const std::string& feature) {
     for (const auto& member : pipeline.members()) {

@@ -13,6 +13,7 @@
 #include "_Game/Sources/Features/Audio/Views/AudioControlViews.h"
 #include "_Game/Sources/Features/Audio/Views/AudioFadeBehaviours.h"
 #include "_Game/Sources/Features/Audio/Views/MusicController.h"
+#include "_Game/Sources/Features/Bubbles/BubblesSystems.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
 #include "_Game/Sources/Features/Enemies/Config/EnemyConfig.h"
 #include "_Game/Sources/Features/GameState/Views/EnableOnGameState.h"
@@ -22,6 +23,7 @@
 #include "_Game/Sources/Features/Haptic/Views/ToggleHapticButton.h"
 #include "_Game/Sources/Features/Input/Config/InputConfig.h"
 #include "_Game/Sources/Features/Input/Views/InputDetectors.h"
+#include "_Game/Sources/Features/Interactables/InteractablesSystem.h"
 #include "_Game/Sources/Features/Items/Config/ItemConfig.h"
 #include "_Game/Sources/Features/Items/Views/ItemPickViews.h"
 #include "_Game/Sources/Features/Pause/Services/PauseService.h"
@@ -74,6 +76,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<PlayerConfig>();
     types.Add<DungeonsFeatureConfig, DungeonConfig, DungeonStageConfig>();
     types.Add<SkillConfig, MaxHealthSkillConfig, ItemConfig>();
+    RegisterBubbleTypes(types);
+    RegisterInteractableTypes(types);
 }
 
 } // namespace Kelmaro

@@ -1,5 +1,6 @@
 #include "_Game/Sources/Features/Shuriken/ShurikenSystems.h"
 
+#include "_Game/Sources/Features/Bubbles/Systems/ShurikenTriggerBubbleSystem.h"
 #include "_Game/Sources/Features/Shuriken/Systems/ShurikenFlightSystems.h"
 #include "_Game/Sources/Features/Shuriken/Systems/SlingSystems.h"
 #include "_Game/Sources/Features/Shuriken/Systems/SpawnShurikenSystem.h"
@@ -18,8 +19,8 @@ ShurikenVariableStepSystem::ShurikenVariableStepSystem(Contexts& contexts)
 }
 
 ShurikenFixedStepSystem::ShurikenFixedStepSystem(Contexts& contexts) : InjectableFeature("ShurikenFixedStepSystem") {
-    // The bubble hit joins once the bubbles' configuration, which gives the burst layer and sound, exists.
     Add<ShurikenHitObstacleSystem>(contexts);
+    Add<ShurikenTriggerBubbleSystem>(contexts);
     Add<ShurikenCollisionsBubbleSystem>(contexts);
     Add<DestroyShurikenSystem>(contexts);
     Add<DestroyShurikenByHeightSystem>(contexts);
