@@ -118,6 +118,13 @@ protected:
             .count();
     }
 
+    /// The characters on the strip, whether an entity stands for them or not.
+    static int Heroes() {
+        return static_cast<int>(std::ranges::count_if(Engine::FindObjectsOfType<Engine::Animator>(), [](const auto& a) {
+            return a->gameObject()->name() == "Player";
+        }));
+    }
+
     static GameEntity EntityOf(std::string_view name) { return GetEntityWithGameObject(game(), Find(name)); }
 
     template <class F>
@@ -236,7 +243,15 @@ TEST_F(PlayerTest, EachRunStartsWithOneFreshCharacterOnTheSpawnPointWithTheStats
     const GameEntity next = game().playerEntity();
     ASSERT_TRUE(next.isEnabled());
     EXPECT_EQ(next.health().value, 163);
-    EXPECT_EQ(game().GetGroup(GameMatcher::Player()).count(), 1);
+    EXPECT_EQ(Heroes(), 1);
+
+    // The way back to the menu ends the run's entities, the character's among them.
+    Engine::FindObjectOfType<Kelmaro::GameController>()->Clear();
+    game().Reset();
+    LoadFight();
+    EnterPlay();
+    ASSERT_TRUE(game().playerEntity().isEnabled());
+    EXPECT_EQ(Heroes(), 1) << "the next run's character is the only one on the strip";
 }
 
 TEST_F(PlayerTest, ATurnShootsEveryBulletAtTheEnemyNearestAlongTheGroundAndThenPassesTheClockOnOnce) {

@@ -33,6 +33,10 @@ void SpawnPlayerSystem::OnEnter(GameState /*previous*/) {
         // Going back to the pool ends the old character's entity as well.
         _poolService->Destroy(previousPlayer.gameObject().instance);
     }
+    // After the return to the menu the run's entities are gone, but not the character they stood for.
+    if (_character) {
+        _poolService->Destroy(_character);
+    }
 
     GameEntity spawnPoint;
     for (const GameEntity& candidate : _spawnPoints.GetEntities()) {
@@ -49,6 +53,7 @@ void SpawnPlayerSystem::OnEnter(GameState /*previous*/) {
 
     const Engine::Vector3 position = spawnPoint.transform().instance->position();
     const Engine::Ref<Engine::GameObject> character = _poolService->Create(_config->template_, position, {});
+    _character = character;
     character->transform()->localScale(Engine::Vector3(1.0f));
     const Engine::Ref<GameObjectEntity> bridge = character->GetComponent<GameObjectEntity>();
     if (!bridge) {

@@ -8,6 +8,10 @@
 
 class Contexts;
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Kelmaro::Common {
 class IObjectPoolService;
 } // namespace Kelmaro::Common
@@ -29,6 +33,8 @@ private:
     void OnEnter(GameState previous) override;
 
     Engine::Entities::Group<GameEntity>& _spawnPoints;
+    /// The character of the last run, whose entity a reset of the run's entities may have ended already.
+    Engine::Ref<Engine::GameObject> _character;
     Engine::Injected<PlayerConfig> _config{this};
     Engine::Injected<Common::IObjectPoolService> _poolService{this};
     Engine::Injected<EntityProcessorService> _entityProcessor{this};
