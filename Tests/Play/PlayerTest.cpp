@@ -118,6 +118,13 @@ protected:
             .count();
     }
 
+    /// The bullets' pictures in the scenes.
+    static int BulletObjects() {
+        return static_cast<int>(
+            std::ranges::count_if(Engine::FindObjectsOfType<Engine::SpriteRenderer>(),
+                                  [](const auto& r) { return r->gameObject()->name() == "PlayerBullet"; }));
+    }
+
     /// The characters on the strip, whether an entity stands for them or not.
     static int Heroes() {
         return static_cast<int>(std::ranges::count_if(Engine::FindObjectsOfType<Engine::Animator>(), [](const auto& a) {
@@ -324,10 +331,13 @@ TEST_F(PlayerTest, ATurnStillUnderWayWhenTheRunEndsNeverPassesOnTheNextRunsClock
 
     Engine::FindObjectOfType<Kelmaro::GameController>()->Clear();
     game().Reset();
+    ASSERT_EQ(BulletObjects(), 1) << "its first bullet is on its way";
     game().ReplaceCombatClock(CombatClockState::ShurikenSpin, CombatClockState::PlayerRun);
     RunFor(3 * ShotSeconds);
     EXPECT_EQ(clockProgressions, 0);
     EXPECT_EQ(game().combatClock().current, CombatClockState::ShurikenSpin);
+    EXPECT_THAT(hits, testing::IsEmpty());
+    EXPECT_EQ(BulletObjects(), 0) << "and none of it is left";
 }
 
 TEST_F(PlayerTest, BuyingHealthInARunRaisesAndFillsThePlayersHealthAtOnce) {

@@ -31,6 +31,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace Kelmaro {
 
@@ -71,6 +72,9 @@ bool PlayerAttackSystem::Filter(GameEntity entity) const {
 void PlayerAttackSystem::Execute(std::span<const GameEntity> entities) {
     // One clock, so one turn; a turn that is somehow still running must not pass this one on.
     _turn.Renew();
+    for (const Engine::Ref<Engine::GameObject>& left : std::exchange(_inFlight, {})) {
+        Engine::Destroy(left);
+    }
     const GameEntity target = ChooseTarget();
     if (target.IsNull()) {
         Engine::Log::Info("No enemies");
@@ -136,6 +140,7 @@ Engine::Task<> PlayerAttackSystem::FireBullet(GameEntity target) {
     transform->localScale(Engine::Vector3(1.0f));
     const GameEntity bullet = _contexts.game().CreateEntity();
     bullet.AddGameObject(object);
+    _inFlight.push_back(object);
     if (_config->attackClip) {
         _audioService->Play(_config->attackClip);
     }
@@ -154,15 +159,16 @@ Engine::Task<> PlayerAttackSystem::FireBullet(GameEntity target) {
                           })
         .SetEase(Engine::Ease::Linear)
         .SetOwner(_turn)
-        .OnComplete([this, target, bullet, aim] { Hit(target, bullet, *aim); });
+        .OnComplete([this, target, bullet, object, aim] { Hit(target, bullet, object, *aim); });
     co_await Engine::RealSeconds(_config->attackDuration);
 }
 
-void PlayerAttackSystem::Hit(GameEntity target, GameEntity bullet, Engine::Vector3 aim) {
+void PlayerAttackSystem::Hit(GameEntity target, GameEntity bullet, Engine::Ref<Engine::GameObject> object,
+                             Engine::Vector3 aim) {
+    // The object goes even when a reset of the run's entities has ended the bullet's entity.
+    std::erase(_inFlight, object);
+    Engine::Destroy(object);
     if (bullet.isEnabled()) {
-        if (bullet.hasGameObject()) {
-            Engine::Destroy(bullet.gameObject().instance);
-        }
         bullet.Destroy();
     }
     const GameEntity player = _contexts.game().playerEntity();

@@ -6,7 +6,13 @@
 #include "Engine/Routines/Task.h"
 #include "_Game/Sources/Generated/Game/GameEntity.h"
 
+#include <vector>
+
 class Contexts;
+
+namespace Engine {
+class GameObject;
+}
 
 namespace Kelmaro::Common {
 class IObjectPoolService;
@@ -36,12 +42,14 @@ private:
     GameEntity ChooseTarget();
     Engine::Task<> Shoot(GameEntity clock, GameEntity target);
     Engine::Task<> FireBullet(GameEntity target);
-    void Hit(GameEntity target, GameEntity bullet, Engine::Vector3 aim);
+    void Hit(GameEntity target, GameEntity bullet, Engine::Ref<Engine::GameObject> object, Engine::Vector3 aim);
 
     Contexts& _contexts;
     Engine::Entities::Group<GameEntity>& _liveEnemies;
     /// Owns the running turn and its bullets' flights; a new turn ends one that is somehow still running.
     Engine::Lifetime _turn;
+    /// The turn's bullets that have not hit yet.
+    std::vector<Engine::Ref<Engine::GameObject>> _inFlight;
     Engine::Injected<PlayerConfig> _config{this};
     Engine::Injected<Common::IObjectPoolService> _poolService{this};
     Engine::Injected<SkillService> _skillService{this};
