@@ -315,6 +315,7 @@ TEST_F(GameTest, BothPipelinesHoldTheirFeaturesInTheFixedOrder) {
     EXPECT_THAT(OutOfOrder(variable, VariableStepOrder), testing::IsEmpty()) << testing::PrintToString(variable);
     EXPECT_EQ(fixed.back(), "InputCleanupSystems");
     EXPECT_EQ(variable.back(), "MetaCleanupSystems");
+    EXPECT_THAT(variable, testing::Contains("MechanicHelperInitSystem"));
 }
 
 /// The first feature of that name at or below the pipeline, or null.
@@ -373,12 +374,19 @@ TEST_F(GameTest, TheBoardsFeaturesHoldTheirMembersInTheFixedOrder) {
     }
 }
 
-/// The members of one feature of the pipeline, by its name; empty when the pipeline does not hold it.
+/// The members of one feature of the pipeline, by its name, also when it is nested in another feature; empty when
+/// the pipeline does not hold it.
 std::vector<std::string> MembersOf(const Engine::Entities::Systems& pipeline, const std::string& feature) {
     for (const auto& member : pipeline.members()) {
         const Engine::Entities::ISystem& system = *member;
+        const auto* nested = dynamic_cast<const Engine::Entities::Systems*>(&system);
         if (Engine::TypeName(typeid(system)) == feature) {
-            return MemberNames(dynamic_cast<const Engine::Entities::Systems&>(system));
+            return nested ? MemberNames(*nested) : std::vector<std::string>{};
+        }
+        if (nested) {
+            if (std::vector<std::string> found = MembersOf(*nested, feature); !found.empty()) {
+                return found;
+            }
         }
     }
     return {};
@@ -404,6 +412,9 @@ TEST_F(GameTest, TheItemAndSpinFeaturesHoldTheirSystemsInTheFixedOrder) {
     EXPECT_THAT(OutOfOrder(itemMembers, items), testing::IsEmpty()) << testing::PrintToString(itemMembers);
     EXPECT_GE(itemMembers.size(), items.size() - 1) << "every item system is there";
     EXPECT_THAT(MembersOf(variable, "SpinSystems"), testing::ElementsAre("SkillSystem", "NewItemOnSpinSystem"));
+    EXPECT_THAT(MembersOf(variable, "SkillSystem"),
+                testing::ElementsAre("ResetBonusPointsSystem", "SkillsDistributionSystem", "ItemSkillsCheckSystem",
+                                     "ItemSkillQueueSystem"));
 }
 
 } // namespace

@@ -13,6 +13,9 @@
 #include "_Game/Sources/Features/Audio/Views/AudioControlViews.h"
 #include "_Game/Sources/Features/Audio/Views/AudioFadeBehaviours.h"
 #include "_Game/Sources/Features/Audio/Views/MusicController.h"
+#include "_Game/Sources/Features/Board/Views/MoveParticlesByMagnet.h"
+#include "_Game/Sources/Features/Board/Views/SpawnPointBehaviours.h"
+#include "_Game/Sources/Features/Board/Views/WeaponView.h"
 #include "_Game/Sources/Features/Bubbles/BubblesSystems.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
 #include "_Game/Sources/Features/Enemies/Config/EnemyConfig.h"
@@ -33,14 +36,19 @@
 #include "_Game/Sources/Features/Physics/Views/CollisionEventsDetector.h"
 #include "_Game/Sources/Features/Physics/Views/InterpolateRigidBody.h"
 #include "_Game/Sources/Features/Player/Config/PlayerConfig.h"
+#include "_Game/Sources/Features/Points/Views/AddBonusPoints.h"
+#include "_Game/Sources/Features/Points/Views/TotalPointsLabel.h"
 #include "_Game/Sources/Features/Progression/Config/CharacterProgressionConfig.h"
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
 #include "_Game/Sources/Features/Shuriken/Config/ShurikenConfig.h"
+#include "_Game/Sources/Features/Shuriken/Views/ShurikenBehaviour.h"
+#include "_Game/Sources/Features/Shuriken/Views/SlingViews.h"
 #include "_Game/Sources/Features/Signals/Config/Signal.h"
 #include "_Game/Sources/Features/Signals/Views/SignalViews.h"
 #include "_Game/Sources/Features/Spin/Views/SpinViews.h"
 #include "_Game/Sources/Features/StatusEffects/Config/StatusEffectConfig.h"
 #include "_Game/Sources/Features/Upgrades/Config/SimpleUpgradesConfig.h"
+#include "_Game/Sources/Features/Vacuum/Views/VacuumBehaviours.h"
 #include "_Game/Sources/Tools/ConsoleCommands.h"
 #include "_KelmaroCommon/Scripts/Analytics/AnalyticsService.h"
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
@@ -76,6 +84,9 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<PlayerConfig>();
     types.Add<DungeonsFeatureConfig, DungeonConfig, DungeonStageConfig>();
     types.Add<SkillConfig, MaxHealthSkillConfig, ItemConfig>();
+    types.Add<AddSpawnPointComponent, AddDustSpawnerComponent, MoveParticlesByMagnet, WeaponView>();
+    types.Add<AimingLineRenderer, SlingShurikenLineRenderer, SlingView, SlingAmmoView, ShurikenBehaviour>();
+    types.Add<TotalPointsLabel, AddBonusPoints, AddVacuumOnCollectComponent, AddVacuumOutputComponent>();
     RegisterBubbleTypes(types);
     RegisterInteractableTypes(types);
 }

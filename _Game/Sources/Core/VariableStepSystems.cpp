@@ -1,6 +1,7 @@
 #include "_Game/Sources/Core/VariableStepSystems.h"
 
 #include "_Game/Sources/Features/Analytics/AnalyticsSystem.h"
+#include "_Game/Sources/Features/Board/Systems/BoardSystems.h"
 #include "_Game/Sources/Features/Bubbles/BubblesSystems.h"
 #include "_Game/Sources/Features/CombatClock/CombatClockSystem.h"
 #include "_Game/Sources/Features/Debug/DebugSystem.h"
@@ -26,6 +27,7 @@ VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<CharacterProgressionSystem>(contexts);
     Add<PerksSystem>(contexts);
     Add<PlayerSystem>(contexts);
+    Add<MechanicHelperInitSystem>(contexts);
     Add<ShurikenVariableStepSystem>(contexts);
     Add<BubblesVariableStepSystem>(contexts);
     Add<SpinSystems>(contexts);

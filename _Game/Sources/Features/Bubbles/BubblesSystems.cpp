@@ -4,6 +4,7 @@
 #include "_Game/Sources/Features/Bubbles/Config/BubblesConfig.h"
 #include "_Game/Sources/Features/Bubbles/Systems/BubbleSystems.h"
 #include "_Game/Sources/Features/Bubbles/Views/BubbleViews.h"
+#include "_Game/Sources/Features/Points/Systems/PointsSystems.h"
 
 namespace Kelmaro {
 
@@ -15,7 +16,7 @@ BubblesFixedStepSystem::BubblesFixedStepSystem(Contexts& contexts) : InjectableF
 BubblesVariableStepSystem::BubblesVariableStepSystem(Contexts& contexts)
     : InjectableFeature("BubblesVariableStepSystem") {
     Add<CleanupBubblesSystem>(contexts);
-    // The turn's point count joins here, between the clean-up and the spawn, with the points feature.
+    Add<StartCountingPointsSystem>(contexts);
     Add<SpawnBubbleSetSystem>(contexts);
     Add<ResetBubbleSetSystem>(contexts);
     Add<PickResetBubbleSystem>(contexts);

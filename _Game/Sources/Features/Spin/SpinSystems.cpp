@@ -1,12 +1,13 @@
 #include "_Game/Sources/Features/Spin/SpinSystems.h"
 
 #include "_Game/Sources/Features/Items/Systems/ItemSystems.h"
+#include "_Game/Sources/Features/Points/Systems/PointsSystems.h"
 #include "_Game/Sources/Features/Spin/Systems/SkillSystems.h"
 
 namespace Kelmaro {
 
 SkillSystem::SkillSystem(Contexts& contexts) : InjectableFeature("SkillSystem") {
-    // The bonus points' reset joins first, with the board's points.
+    Add<ResetBonusPointsSystem>(contexts);
     Add<SkillsDistributionSystem>(contexts);
     Add<ItemSkillsCheckSystem>(contexts);
     Add<ItemSkillQueueSystem>(contexts);
