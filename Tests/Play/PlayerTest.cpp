@@ -473,4 +473,15 @@ TEST_F(PlayerTest, TheHerosLookFollowsItsHurtAndEachShotMakesItHop) {
     EXPECT_NEAR(body->localPosition().y, 0, 1e-3f) << "back on its feet";
 }
 
+TEST_F(PlayerTest, TheShippedSpawnPointPutsTheHeroOnTheFightStripsLeftEnd) {
+    LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+                  {"name": "Player Spawn", "template": "Templates/Game/PlayerSpawn.json"}])");
+    RunFrames(1);
+    EnterPlay();
+    const GameEntity player = game().playerEntity();
+    ASSERT_TRUE(player.isEnabled());
+    EXPECT_NEAR(player.transform().instance->position().x, -3.4f, 1e-4f);
+    EXPECT_NEAR(player.transform().instance->position().y, 4.6f, 1e-4f);
+}
+
 } // namespace
