@@ -29,6 +29,7 @@
 #include "_Game/Sources/Features/Interactables/InteractablesSystem.h"
 #include "_Game/Sources/Features/Items/Config/ItemConfig.h"
 #include "_Game/Sources/Features/Items/Views/ItemPickViews.h"
+#include "_Game/Sources/Features/Menu/MenuTypes.h"
 #include "_Game/Sources/Features/Pause/Services/PauseService.h"
 #include "_Game/Sources/Features/Pause/Views/PauseBlende.h"
 #include "_Game/Sources/Features/Pause/Views/PauseButton.h"
@@ -89,6 +90,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<TotalPointsLabel, AddBonusPoints, AddVacuumOnCollectComponent, AddVacuumOutputComponent>();
     RegisterBubbleTypes(types);
     RegisterInteractableTypes(types);
+    RegisterMenuTypes(types);
 }
 
 } // namespace Kelmaro
