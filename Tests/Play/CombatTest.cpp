@@ -77,11 +77,14 @@ TEST_F(CombatTest, EachRequestMovesTheClockOneStepOfTheTurn) {
         int requests;
         S current;
         S previous;
+        /// Steps that the turn takes by itself.
+        int ownSteps = 0;
     };
     for (const Case& step :
          {Case{S::ShurikenSpin, 1, S::ShurikenFly, S::ShurikenSpin},
           Case{S::ShurikenFly, 1, S::ItemPick, S::ShurikenFly}, Case{S::ItemPick, 1, S::PlayerAttack, S::ItemPick},
-          Case{S::PlayerAttack, 1, S::EnemyKilledCheck, S::PlayerAttack},
+          // With no enemy standing, the player's turn ends by itself.
+          Case{S::PlayerAttack, 0, S::EnemyKilledCheck, S::PlayerAttack, 1},
           Case{S::EnemyKilledCheck, 1, S::EnemyMove, S::EnemyKilledCheck},
           Case{S::EnemyMove, 1, S::EnemyAttack, S::EnemyMove}, Case{S::EnemyAttack, 1, S::PlayerAttack, S::EnemyAttack},
           Case{S::PlayerRun, 1, S::ShurikenSpin, S::PlayerRun},
@@ -91,7 +94,7 @@ TEST_F(CombatTest, EachRequestMovesTheClockOneStepOfTheTurn) {
         const size_t linesBefore = ClockLines();
         Progress(step.requests);
         EXPECT_EQ(Clock(), std::pair(step.current, step.previous)) << int(step.from) << " x" << step.requests;
-        EXPECT_EQ(ClockLines() - linesBefore, static_cast<size_t>(step.requests)) << int(step.from);
+        EXPECT_EQ(ClockLines() - linesBefore, static_cast<size_t>(step.requests + step.ownSteps)) << int(step.from);
     }
     game().ReplaceCombatClock(S::ShurikenSpin, S::None);
     Progress(1);
@@ -187,6 +190,7 @@ TEST_F(CombatSceneTest, ThePlayersHurtLookFollowsEveryChangeOfItsHealth) {
     const GameEntity player = game().CreateEntity();
     player.isPlayer(true);
     player.ReplaceAnimator(animator);
+    RunFrames(1); // the arriving player is given the health of its progress first
     player.ReplaceMaxHealth(20);
     for (const auto& [health, hurt] : {std::pair{15, 0.25f}, std::pair{20, 0.0f}, std::pair{0, 1.0f}}) {
         player.ReplaceHealth(health);
@@ -201,6 +205,8 @@ TEST_F(CombatTest, StatusEffectsAgeOnceEachTimeTheClockLeavesThePlayersAttack) {
     burn.duration = 3;
     const GameEntity bearer = game().CreateEntity();
     bearer.ReplaceStatusEffects({Kelmaro::StatusEffect{burn, 0}});
+    // An enemy stands, so that the player's turn is under way rather than over at once.
+    game().CreateEntity().isEnemy(true);
     game().ReplaceCombatClock(CombatClockState::PlayerAttack, CombatClockState::ItemPick);
     RunFrames(3);
     EXPECT_EQ(bearer.statusEffects().value.at(0).durationCounter, 0);

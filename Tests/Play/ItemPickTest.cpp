@@ -3,6 +3,7 @@
 
 #include "Engine/Content/Resources.h"
 #include "Engine/Host/OffscreenHost.h"
+#include "Engine/Injection/SceneContainer.h"
 #include "Engine/Rendering/Bitmap.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Scene/GameObject.h"
@@ -10,6 +11,7 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
+#include "_Game/Sources/Core/VariableStepSystems.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/Health/Components/HealthComponents.h"
@@ -17,6 +19,7 @@
 #include "_Game/Sources/Features/Items/Config/ItemConfig.h"
 #include "_Game/Sources/Features/Items/Views/ItemPickViews.h"
 #include "_Game/Sources/Features/Player/Components/PlayerComponents.h"
+#include "_Game/Sources/Features/Player/PlayerSystem.h"
 #include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
@@ -52,8 +55,16 @@ protected:
         RunFrames(1);
         player = game().CreateEntity();
         player.isPlayer(true);
-        player.AddMaxHealth(100);
-        player.AddHealth(50);
+        RunFrames(1); // the arriving player is given the health of its progress first
+        player.ReplaceMaxHealth(100);
+        player.ReplaceHealth(50);
+        // The pick hands the clock to the player's attack, whose turn is not part of these tests.
+        for (const auto& member :
+             Engine::SceneContainer::Of("Core").Resolve<Kelmaro::VariableStepSystems>().members()) {
+            if (auto* playerSystem = dynamic_cast<Kelmaro::PlayerSystem*>(member.get())) {
+                playerSystem->DeactivateReactiveSystems();
+            }
+        }
         meta().ReplaceGameState(GameState::Gameplay, GameState::MainMenu);
         RunFor(0.1); // the run's money is reset on a fixed step
         Engine::Entities::Group<GameEntity>& requests = game().GetGroup(GameMatcher::ProgressCombatClockRequest());

@@ -67,8 +67,9 @@ protected:
     GameEntity DieWithTheReviveOffered() {
         const GameEntity player = game().CreateEntity();
         player.isPlayer(true);
-        player.AddMaxHealth(MaxHealth);
-        player.AddHealth(0);
+        RunFrames(1); // the arriving player is given the health of its progress first
+        player.ReplaceMaxHealth(MaxHealth);
+        player.ReplaceHealth(0);
         player.isKilled(true);
         player.AddAnyHealthListener(Engine::Ref<IAnyHealthListener>(&watcher));
         _gameState->SetSubState(GameSubState::Revive);

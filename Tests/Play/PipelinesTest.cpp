@@ -268,6 +268,46 @@ std::vector<std::string> OutOfOrder(const std::vector<std::string>& members, con
     return wrong;
 }
 
+/// The members of some features of the per-frame pipeline, in the order they must run.
+const std::map<std::string, std::vector<std::string>> FrameMemberOrder = {
+    {"PerksSystem",
+     {"LoadPerksLevelsSystem", "UpgradeHealthSystem", "SetPlayerMaxHealthSystem", "DecreaseEnemyHealthUpgradeSystem",
+      "SetFreeRerollsSystem", "SavePerksLevelsSystem"}},
+    {"PlayerSystem", {"PlayerAttackSystem", "SpawnPlayerSystem", "InitPlayerStatsSystem", "SetPlayerAttackSystem"}},
+    {"ShurikenVariableStepSystem",
+     {"SpawnShurikenSystem", "AimSlingShurikenSystem", "ShootSlingShurikenSystem", "RequestAdditionalShurikenSystem",
+      "FinishShurikenPhaseSystem", "StartShurikenSlowMotionSystem", "FinishShurikenSlowMotionSystem"}},
+    {"HapticFeedbackVariableStepSystem",
+     {"HapticFeedbackOnStageEndSystem", "InitHapticFeedbackSystem", "HapticFeedbackOnSpinSystem",
+      "HapticFeedbackOnBonusPointsSystem", "HapticFeedbackOnAllPointsCollectedSystem",
+      "HapticFeedbackItemChosenSystem"}},
+};
+
+TEST_F(GameTest, TheFeaturesOfThePerFramePipelineHoldTheirMembersInTheFixedOrder) {
+    ASSERT_TRUE(RunUntilBooted());
+    const Engine::Entities::Systems& pipeline =
+        Engine::SceneContainer::Of("Core").Resolve<Kelmaro::VariableStepSystems>();
+    std::map<std::string, std::vector<std::string>> members;
+    for (const auto& member : pipeline.members()) {
+        const Engine::Entities::ISystem& system = *member;
+        if (const auto* feature = dynamic_cast<const Engine::Entities::Systems*>(&system)) {
+            members[Engine::TypeName(typeid(system))] = MemberNames(*feature);
+        }
+    }
+    for (const auto& [feature, order] : FrameMemberOrder) {
+        SCOPED_TRACE(feature);
+        ASSERT_TRUE(members.contains(feature));
+        EXPECT_THAT(OutOfOrder(members[feature], order), testing::IsEmpty())
+            << testing::PrintToString(members[feature]);
+    }
+    EXPECT_EQ(members["PlayerSystem"], FrameMemberOrder.at("PlayerSystem")) << "the player's feature is whole";
+    for (const char* built : {"UpgradeHealthSystem", "SetPlayerMaxHealthSystem"}) {
+        EXPECT_THAT(members["PerksSystem"], testing::Contains(built));
+    }
+    EXPECT_THAT(members["ShurikenVariableStepSystem"], testing::Contains("SpawnShurikenSystem"));
+    EXPECT_THAT(members["HapticFeedbackVariableStepSystem"], testing::Contains("HapticFeedbackOnSpinSystem"));
+}
+
 TEST_F(GameTest, BothPipelinesHoldTheirFeaturesInTheFixedOrder) {
     ASSERT_TRUE(RunUntilBooted());
     Engine::Container& core = Engine::SceneContainer::Of("Core");

@@ -12,6 +12,7 @@
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/Text.h"
+#include "_Game/Sources/Core/VariableStepSystems.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
 #include "_Game/Sources/Features/Dungeon/Views/DungeonViews.h"
@@ -20,6 +21,7 @@
 #include "_Game/Sources/Features/Menu/MainMenuTabs.h"
 #include "_Game/Sources/Features/Menu/MoveParticlesByMagnetButton.h"
 #include "_Game/Sources/Features/Menu/SlingWaitingForInput.h"
+#include "_Game/Sources/Features/Player/PlayerSystem.h"
 #include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
@@ -383,6 +385,12 @@ TEST_F(RunViewsTest, TheBackdropScrollsWhileTheCharacterRunsAndGoesBackToItsStar
     EXPECT_NEAR(x("Backdrop/Near"), -2, 0.1f);
     EXPECT_FLOAT_EQ(Find("Backdrop/Near")->transform()->localPosition().y, 1);
 
+    // The player's turn, which would end at once without an enemy, is not part of this test.
+    for (const auto& member : Engine::SceneContainer::Of("Core").Resolve<Kelmaro::VariableStepSystems>().members()) {
+        if (auto* playerSystem = dynamic_cast<Kelmaro::PlayerSystem*>(member.get())) {
+            playerSystem->DeactivateReactiveSystems();
+        }
+    }
     SetClock(CombatClockState::PlayerAttack);
     RunFor(1);
     EXPECT_NEAR(x("Backdrop/Far"), -5, 0.1f) << "it stops when the run ends";

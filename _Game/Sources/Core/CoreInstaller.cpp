@@ -11,6 +11,7 @@
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Items/Services/SkillService.h"
 #include "_Game/Sources/Features/Perks/PerksSystem.h"
+#include "_Game/Sources/Features/Player/PlayerSystem.h"
 #include "_Game/Sources/Features/Progression/CharacterProgressionSystem.h"
 #include "_Game/Sources/Features/Resources/ResourceSystems.h"
 #include "_Game/Sources/Features/Save/SaveInstaller.h"
@@ -50,6 +51,8 @@ void CoreInstaller::InstallFeatures(Engine::Container& container) {
     container.Install<PerksInstaller>();
     container.Install<SkillInstaller>();
     container.Install<HapticFeedbackInstaller>();
+    // The onboarding installer comes between these two.
+    container.Install<PlayerInstaller>();
 }
 
 } // namespace Kelmaro

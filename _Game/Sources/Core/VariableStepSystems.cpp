@@ -11,6 +11,7 @@
 #include "_Game/Sources/Features/Input/InputSystems.h"
 #include "_Game/Sources/Features/Items/ItemsSystem.h"
 #include "_Game/Sources/Features/Perks/PerksSystem.h"
+#include "_Game/Sources/Features/Player/PlayerSystem.h"
 #include "_Game/Sources/Features/Progression/CharacterProgressionSystem.h"
 #include "_Game/Sources/Features/Shuriken/ShurikenSystems.h"
 #include "_Game/Sources/Features/Spin/SpinSystems.h"
@@ -26,6 +27,7 @@ VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<ItemsSystem>(contexts);
     Add<CharacterProgressionSystem>(contexts);
     Add<PerksSystem>(contexts);
+    Add<PlayerSystem>(contexts);
     Add<MechanicHelperInitSystem>(contexts);
     Add<ShurikenVariableStepSystem>(contexts);
     Add<BubblesVariableStepSystem>(contexts);

@@ -3,12 +3,13 @@
 #include "_Game/Sources/Features/Bubbles/Systems/ShurikenTriggerBubbleSystem.h"
 #include "_Game/Sources/Features/Shuriken/Systems/ShurikenFlightSystems.h"
 #include "_Game/Sources/Features/Shuriken/Systems/SlingSystems.h"
+#include "_Game/Sources/Features/Shuriken/Systems/SpawnShurikenSystem.h"
 
 namespace Kelmaro {
 
 ShurikenVariableStepSystem::ShurikenVariableStepSystem(Contexts& contexts)
     : InjectableFeature("ShurikenVariableStepSystem") {
-    // The spawn joins once the run's item bonuses, which size the shuriken, exist.
+    Add<SpawnShurikenSystem>(contexts);
     Add<AimSlingShurikenSystem>(contexts);
     Add<ShootSlingShurikenSystem>(contexts);
     Add<RequestAdditionalShurikenSystem>(contexts);
