@@ -9,6 +9,7 @@
 #include "Engine/Rendering/Text/TextRenderer.h"
 #include "Engine/Rendering/TrailRenderer.h"
 #include "Engine/Rendering/VirtualCamera.h"
+#include "Engine/Tweens/Appearance.h"
 
 namespace Engine {
 
@@ -18,6 +19,15 @@ void RegisterRenderingTypes(TypeRegistry& types) {
               RenderTexture>();
     types.AddImporter(".svg", &Sprite::Import);
     types.AddImporter(".glsl", &Shader::Import);
+
+    // So that tweens and animation clips can fade, tint and swap what the world's renderers show.
+    Appearance::AddColored<SpriteRenderer>([](SpriteRenderer& renderer) { return renderer.color; },
+                                           [](SpriteRenderer& renderer, Color color) { renderer.color = color; });
+    Appearance::AddColored<TextRenderer>([](TextRenderer& renderer) { return renderer.color; },
+                                         [](TextRenderer& renderer, Color color) { renderer.color = color; });
+    Appearance::AddPictured<SpriteRenderer>(
+        [](SpriteRenderer& renderer) { return renderer.sprite; },
+        [](SpriteRenderer& renderer, Ref<Sprite> sprite) { renderer.sprite = sprite; });
 }
 
 } // namespace Engine

@@ -2,7 +2,9 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Injection/SceneContainer.h"
+#include "_Game/Sources/Core/VariableStepSystems.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
+#include "_Game/Sources/Features/Enemies/EnemySystem.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/GameState/Services/GameStateService.h"
 #include "_Game/Sources/Features/StatusEffects/Components/StatusEffectsComponent.h"
@@ -41,6 +43,16 @@ protected:
         RunFrames(1);
     }
 
+    /// Leaves the clock's table alone: the enemies' turns would move it on by themselves.
+    static void HoldEnemyTurns() {
+        for (const auto& member :
+             Engine::SceneContainer::Of("Core").Resolve<Kelmaro::VariableStepSystems>().members()) {
+            if (auto* enemies = dynamic_cast<Kelmaro::EnemySystem*>(member.get())) {
+                enemies->DeactivateReactiveSystems();
+            }
+        }
+    }
+
     size_t ClockLines() const {
         return static_cast<size_t>(std::ranges::count_if(
             logged, [](const std::string& line) { return line.find("New Clock state:") != std::string::npos; }));
@@ -58,17 +70,21 @@ TEST_F(CombatTest, EnteringPlayStartsTheClockBetweenWavesWhateverItStoodAt) {
 }
 
 TEST_F(CombatTest, EachRequestMovesTheClockOneStepOfTheTurn) {
+    HoldEnemyTurns();
     using S = CombatClockState;
     struct Case {
         S from;
         int requests;
         S current;
         S previous;
+        /// Steps that the turn takes by itself.
+        int ownSteps = 0;
     };
     for (const Case& step :
          {Case{S::ShurikenSpin, 1, S::ShurikenFly, S::ShurikenSpin},
           Case{S::ShurikenFly, 1, S::ItemPick, S::ShurikenFly}, Case{S::ItemPick, 1, S::PlayerAttack, S::ItemPick},
-          Case{S::PlayerAttack, 1, S::EnemyKilledCheck, S::PlayerAttack},
+          // With no enemy standing, the player's turn ends by itself.
+          Case{S::PlayerAttack, 0, S::EnemyKilledCheck, S::PlayerAttack, 1},
           Case{S::EnemyKilledCheck, 1, S::EnemyMove, S::EnemyKilledCheck},
           Case{S::EnemyMove, 1, S::EnemyAttack, S::EnemyMove}, Case{S::EnemyAttack, 1, S::PlayerAttack, S::EnemyAttack},
           Case{S::PlayerRun, 1, S::ShurikenSpin, S::PlayerRun},
@@ -78,7 +94,7 @@ TEST_F(CombatTest, EachRequestMovesTheClockOneStepOfTheTurn) {
         const size_t linesBefore = ClockLines();
         Progress(step.requests);
         EXPECT_EQ(Clock(), std::pair(step.current, step.previous)) << int(step.from) << " x" << step.requests;
-        EXPECT_EQ(ClockLines() - linesBefore, static_cast<size_t>(step.requests)) << int(step.from);
+        EXPECT_EQ(ClockLines() - linesBefore, static_cast<size_t>(step.requests + step.ownSteps)) << int(step.from);
     }
     game().ReplaceCombatClock(S::ShurikenSpin, S::None);
     Progress(1);
@@ -98,6 +114,7 @@ TEST_F(CombatTest, AnOverrideDecidesTheNextStepOnceAndIsThenGone) {
 }
 
 TEST_F(CombatTest, RequestsWhileThePlayerIsDeadOrOutsidePlayAreDropped) {
+    HoldEnemyTurns();
     game().ReplaceCombatClock(CombatClockState::EnemyAttack, CombatClockState::EnemyMove);
     const GameEntity player = game().CreateEntity();
     player.isPlayer(true);
@@ -173,6 +190,7 @@ TEST_F(CombatSceneTest, ThePlayersHurtLookFollowsEveryChangeOfItsHealth) {
     const GameEntity player = game().CreateEntity();
     player.isPlayer(true);
     player.ReplaceAnimator(animator);
+    RunFrames(1); // the arriving player is given the health of its progress first
     player.ReplaceMaxHealth(20);
     for (const auto& [health, hurt] : {std::pair{15, 0.25f}, std::pair{20, 0.0f}, std::pair{0, 1.0f}}) {
         player.ReplaceHealth(health);
@@ -187,6 +205,8 @@ TEST_F(CombatTest, StatusEffectsAgeOnceEachTimeTheClockLeavesThePlayersAttack) {
     burn.duration = 3;
     const GameEntity bearer = game().CreateEntity();
     bearer.ReplaceStatusEffects({Kelmaro::StatusEffect{burn, 0}});
+    // An enemy stands, so that the player's turn is under way rather than over at once.
+    game().CreateEntity().isEnemy(true);
     game().ReplaceCombatClock(CombatClockState::PlayerAttack, CombatClockState::ItemPick);
     RunFrames(3);
     EXPECT_EQ(bearer.statusEffects().value.at(0).durationCounter, 0);

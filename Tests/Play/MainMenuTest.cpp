@@ -59,30 +59,9 @@ protected:
     Kelmaro::GameStateService* gameState = nullptr;
 };
 
-TEST_F(MainMenuTest, TheStartButtonLeadsToThePlaceholderAndItsBackButtonToTheMenu) {
-    EXPECT_EQ(gameState->CurrentState(), GameState::MainMenu);
-    EXPECT_TRUE(IsOpen("Menu Canvas/Main Menu"));
-    EXPECT_FALSE(IsOpen("Menu Canvas/Gameplay"));
-
-    const Engine::Ref<Engine::GameObject> start = Find("Main Menu/Start Button");
-    Tap(CentreOf(start));
-    EXPECT_NE(start->transform()->localScale().x, 1.0f) << "the button answers the press with motion";
-    RunFrames(3);
-    EXPECT_EQ(gameState->CurrentState(), GameState::Gameplay);
-    EXPECT_TRUE(IsOpen("Menu Canvas/Gameplay"));
-    EXPECT_FALSE(IsOpen("Menu Canvas/Main Menu")) << "one window of the menu canvas at a time";
-    RunFor(0.5);
-    EXPECT_FLOAT_EQ(start->transform()->localScale().x, 1.0f) << "the punch comes back to rest";
-
-    TapOn("Gameplay/Panel/Back Button");
-    EXPECT_EQ(gameState->CurrentState(), GameState::MainMenu);
-    EXPECT_TRUE(IsOpen("Menu Canvas/Main Menu"));
-    EXPECT_FALSE(IsOpen("Menu Canvas/Gameplay"));
-}
-
 TEST_F(MainMenuTest, EveryPieceOfTheMenuIsBigEnoughToHit) {
-    for (const std::string_view path : {"Main Menu/Start Button", "Main Menu/Sound Toggle", "Main Menu/Haptic Toggle",
-                                        "Gameplay/Panel/Back Button"}) {
+    for (const std::string_view path :
+         {"Main Menu/Start Button", "Main Menu/Sound Toggle", "Main Menu/Haptic Toggle"}) {
         SCOPED_TRACE(path);
         const Engine::Rect rect = Find(path)->transform().As<Engine::RectTransform>()->rect();
         EXPECT_GE(std::min(rect.width, rect.height), 120.0f);

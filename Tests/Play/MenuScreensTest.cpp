@@ -89,13 +89,6 @@ TEST_P(MenuScreensTest, TheLoadingScreenCoversTheMenuUntilItHasFadedAndThenTheMe
     // The sky is stretched over the whole column, so no bare background shows above a tall screen's art.
     const Color corner = menu->GetPixel(static_cast<int>(screen.x / 2), static_cast<int>(screen.y) - 2);
     EXPECT_GT(corner.b, 0.5f) << "the sky reaches the top edge";
-
-    Tap(PointOf("Main Menu/Start Button", 0.5f));
-    RunFrames(4);
-    const Vector2 back = PointOf("Gameplay/Panel/Back Button", 0.15f);
-    const std::unique_ptr<Bitmap> placeholder = Capture("Gameplay");
-    const Color face = placeholder->GetPixel(static_cast<int>(back.x), static_cast<int>(back.y));
-    EXPECT_GT(face.b, face.r + 0.2f) << "the way back to the menu is drawn over the menu";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreensTest,

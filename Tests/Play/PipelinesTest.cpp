@@ -15,6 +15,9 @@
 #include "_Game/Sources/Generated/Input/InputMatcher.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 
+#include <map>
+#include <set>
+
 using namespace Engine;
 using Kelmaro::GameState;
 
@@ -265,6 +268,46 @@ std::vector<std::string> OutOfOrder(const std::vector<std::string>& members, con
     return wrong;
 }
 
+/// The members of some features of the per-frame pipeline, in the order they must run.
+const std::map<std::string, std::vector<std::string>> FrameMemberOrder = {
+    {"PerksSystem",
+     {"LoadPerksLevelsSystem", "UpgradeHealthSystem", "SetPlayerMaxHealthSystem", "DecreaseEnemyHealthUpgradeSystem",
+      "SetFreeRerollsSystem", "SavePerksLevelsSystem"}},
+    {"PlayerSystem", {"PlayerAttackSystem", "SpawnPlayerSystem", "InitPlayerStatsSystem", "SetPlayerAttackSystem"}},
+    {"ShurikenVariableStepSystem",
+     {"SpawnShurikenSystem", "AimSlingShurikenSystem", "ShootSlingShurikenSystem", "RequestAdditionalShurikenSystem",
+      "FinishShurikenPhaseSystem", "StartShurikenSlowMotionSystem", "FinishShurikenSlowMotionSystem"}},
+    {"HapticFeedbackVariableStepSystem",
+     {"HapticFeedbackOnStageEndSystem", "InitHapticFeedbackSystem", "HapticFeedbackOnSpinSystem",
+      "HapticFeedbackOnBonusPointsSystem", "HapticFeedbackOnAllPointsCollectedSystem",
+      "HapticFeedbackItemChosenSystem"}},
+};
+
+TEST_F(GameTest, TheFeaturesOfThePerFramePipelineHoldTheirMembersInTheFixedOrder) {
+    ASSERT_TRUE(RunUntilBooted());
+    const Engine::Entities::Systems& pipeline =
+        Engine::SceneContainer::Of("Core").Resolve<Kelmaro::VariableStepSystems>();
+    std::map<std::string, std::vector<std::string>> members;
+    for (const auto& member : pipeline.members()) {
+        const Engine::Entities::ISystem& system = *member;
+        if (const auto* feature = dynamic_cast<const Engine::Entities::Systems*>(&system)) {
+            members[Engine::TypeName(typeid(system))] = MemberNames(*feature);
+        }
+    }
+    for (const auto& [feature, order] : FrameMemberOrder) {
+        SCOPED_TRACE(feature);
+        ASSERT_TRUE(members.contains(feature));
+        EXPECT_THAT(OutOfOrder(members[feature], order), testing::IsEmpty())
+            << testing::PrintToString(members[feature]);
+    }
+    EXPECT_EQ(members["PlayerSystem"], FrameMemberOrder.at("PlayerSystem")) << "the player's feature is whole";
+    for (const char* built : {"UpgradeHealthSystem", "SetPlayerMaxHealthSystem"}) {
+        EXPECT_THAT(members["PerksSystem"], testing::Contains(built));
+    }
+    EXPECT_THAT(members["ShurikenVariableStepSystem"], testing::Contains("SpawnShurikenSystem"));
+    EXPECT_THAT(members["HapticFeedbackVariableStepSystem"], testing::Contains("HapticFeedbackOnSpinSystem"));
+}
+
 TEST_F(GameTest, BothPipelinesHoldTheirFeaturesInTheFixedOrder) {
     ASSERT_TRUE(RunUntilBooted());
     Engine::Container& core = Engine::SceneContainer::Of("Core");
@@ -275,6 +318,145 @@ TEST_F(GameTest, BothPipelinesHoldTheirFeaturesInTheFixedOrder) {
     EXPECT_THAT(OutOfOrder(variable, VariableStepOrder), testing::IsEmpty()) << testing::PrintToString(variable);
     EXPECT_EQ(fixed.back(), "InputCleanupSystems");
     EXPECT_EQ(variable.back(), "MetaCleanupSystems");
+    EXPECT_THAT(variable, testing::Contains("MechanicHelperInitSystem"));
+}
+
+/// The members of the features, in the order they must run; a feature holds those that are built so far.
+const std::map<std::string, std::vector<std::string>> FeatureMembers = {
+    {"HealthSystem", {"TakeDamageSystem", "KillEntitySystem", "LoseByDeathSystem", "SetPlayerHurtAmountSystem"}},
+    {"EnemySystem",
+     {"SpawnEnemySystem", "MoveEnemySystem", "EnemyAttackSystem", "RewardCoinsOnEntityDeathSystem",
+      "RewardSlingAmmoOnEntityDeathSystem"}},
+};
+
+TEST_F(GameTest, TheFeaturesHoldTheirSystemsInTheFixedOrder) {
+    ASSERT_TRUE(RunUntilBooted());
+    Engine::Container& core = Engine::SceneContainer::Of("Core");
+    std::set<std::string> seen;
+    for (const Engine::Entities::Systems* pipeline : std::initializer_list<const Engine::Entities::Systems*>{
+             &core.Resolve<Kelmaro::FixedStepSystems>(), &core.Resolve<Kelmaro::VariableStepSystems>()}) {
+        for (const auto& member : pipeline->members()) {
+            const Engine::Entities::ISystem& system = *member;
+            const auto order = FeatureMembers.find(Engine::TypeName(typeid(system)));
+            const auto* feature = dynamic_cast<const Engine::Entities::Systems*>(&system);
+            if (order == FeatureMembers.end() || feature == nullptr) {
+                continue;
+            }
+            seen.insert(order->first);
+            const std::vector<std::string> members = MemberNames(*feature);
+            EXPECT_THAT(OutOfOrder(members, order->second), testing::IsEmpty()) << testing::PrintToString(members);
+            EXPECT_EQ(members.size(), order->second.size()) << order->first << " is built whole";
+        }
+    }
+    EXPECT_EQ(seen.size(), FeatureMembers.size());
+}
+
+/// The first feature of that name at or below the pipeline, or null.
+const Engine::Entities::Systems* FindFeature(const Engine::Entities::Systems& pipeline, const std::string& name) {
+    for (const auto& member : pipeline.members()) {
+        const Engine::Entities::ISystem& system = *member;
+        const auto* feature = dynamic_cast<const Engine::Entities::Systems*>(&system);
+        if (feature == nullptr) {
+            continue;
+        }
+        if (Engine::TypeName(typeid(system)) == name) {
+            return feature;
+        }
+        if (const Engine::Entities::Systems* found = FindFeature(*feature, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(GameTest, TheBoardsFeaturesHoldTheirMembersInTheFixedOrder) {
+    ASSERT_TRUE(RunUntilBooted());
+    Engine::Container& core = Engine::SceneContainer::Of("Core");
+    struct Row {
+        const char* feature;
+        bool fixedStep;
+        std::vector<std::string> order;
+    };
+    const Row rows[] = {
+        {"ShurikenFixedStepSystem",
+         true,
+         {"ShurikenHitObstacleSystem", "ShurikenTriggerBubbleSystem", "ShurikenCollisionsBubbleSystem",
+          "DestroyShurikenSystem", "DestroyShurikenByHeightSystem", "DestroyShurikenByLifetimeSystem"}},
+        {"BubblesFixedStepSystem", true, {"CountPointsFromBubblesSystem", "RequestBubbleResetOnHitSystem"}},
+        {"InteractablesSystem", true, {"BumpersSystem", "GateMultipliersSystem", "SplittersSystem"}},
+        {"BumpersSystem", true, {"ShurikenHitBumperSystem"}},
+        {"GateMultipliersSystem",
+         true,
+         {"MultiplyBubblesSystem", "MultiplyShurikensSystem", "RemoveMultiplyParentSystem"}},
+        {"SplittersSystem", true, {"SplitShurikenSystem"}},
+        {"BubblesVariableStepSystem",
+         false,
+         {"CleanupBubblesSystem", "StartCountingPointsSystem", "SpawnBubbleSetSystem", "ResetBubbleSetSystem",
+          "PickResetBubbleSystem"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.feature);
+        const Engine::Entities::Systems& pipeline =
+            row.fixedStep ? static_cast<Engine::Entities::Systems&>(core.Resolve<Kelmaro::FixedStepSystems>())
+                          : static_cast<Engine::Entities::Systems&>(core.Resolve<Kelmaro::VariableStepSystems>());
+        const Engine::Entities::Systems* feature = FindFeature(pipeline, row.feature);
+        ASSERT_NE(feature, nullptr);
+        const std::vector<std::string> members = MemberNames(*feature);
+        EXPECT_THAT(OutOfOrder(members, row.order), testing::IsEmpty()) << testing::PrintToString(members);
+        EXPECT_FALSE(members.empty());
+    }
+}
+
+/// The members of one feature of the pipeline, by its name, also when it is nested in another feature; empty when
+/// the pipeline does not hold it.
+std::vector<std::string> MembersOf(const Engine::Entities::Systems& pipeline, const std::string& feature) {
+    for (const auto& member : pipeline.members()) {
+        const Engine::Entities::ISystem& system = *member;
+        const auto* nested = dynamic_cast<const Engine::Entities::Systems*>(&system);
+        if (Engine::TypeName(typeid(system)) == feature) {
+            return nested ? MemberNames(*nested) : std::vector<std::string>{};
+        }
+        if (nested) {
+            if (std::vector<std::string> found = MembersOf(*nested, feature); !found.empty()) {
+                return found;
+            }
+        }
+    }
+    return {};
+}
+
+TEST_F(GameTest, TheItemAndSpinFeaturesHoldTheirSystemsInTheFixedOrder) {
+    ASSERT_TRUE(RunUntilBooted());
+    const auto& variable = Engine::SceneContainer::Of("Core").Resolve<Kelmaro::VariableStepSystems>();
+    const std::vector<std::string> items = {"InitProgressionItemsSystem",
+                                            "AddShurikenByItemSystem",
+                                            "HealPlayerByItemSystem",
+                                            "RaiseMaxHealthByItemSystem",
+                                            "RaiseAttackBoostByItemSystem",
+                                            "RaiseArmorByItemSystem",
+                                            "RaiseCritDamageModifierByItemSystem",
+                                            "RaiseCritChanceByItemSystem",
+                                            "RaiseEvasionChanceByItemSystem",
+                                            "RaiseLifestealByItemSystem",
+                                            "LifeStealSystem",
+                                            "RaiseMultipleAttackByItemSystem",
+                                            "CameraShakeOnCriticalSystem"};
+    const std::vector<std::string> itemMembers = MembersOf(variable, "ItemsSystem");
+    EXPECT_THAT(OutOfOrder(itemMembers, items), testing::IsEmpty()) << testing::PrintToString(itemMembers);
+    EXPECT_EQ(itemMembers, items) << "every item system is there, the camera shake last";
+    EXPECT_THAT(MembersOf(variable, "SpinSystems"), testing::ElementsAre("SkillSystem", "NewItemOnSpinSystem"));
+    EXPECT_THAT(MembersOf(variable, "SkillSystem"),
+                testing::ElementsAre("ResetBonusPointsSystem", "SkillsDistributionSystem", "ItemSkillsCheckSystem",
+                                     "ItemSkillQueueSystem"));
+}
+
+TEST_F(GameTest, TheDungeonFeatureHoldsItsSystemsInTheirOrder) {
+    ASSERT_TRUE(RunUntilBooted());
+    const auto& fixed = Engine::SceneContainer::Of("Core").Resolve<Kelmaro::FixedStepSystems>();
+    EXPECT_THAT(MembersOf(fixed, "DungeonSystems"),
+                testing::ElementsAre("LoadDungeonSystem", "WaveProgressionSystem", "FadeDungeonAfterVacuumSystem",
+                                     "RemoveGameSceneSystem", "SaveDungeonSystem", "LevelAttemptResetSystem",
+                                     "LevelAttemptSystem"));
 }
 
 } // namespace

@@ -209,13 +209,17 @@ TEST_F(SlingTest, AShurikenStopsAfterItsLifetimeOfSlowedTime) {
     LoadBoard("", 0);
     Pull({0, -MaxAimDistance, 0});
     TakeFlight();
+    // Taken before the sling is armed again, which puts a fresh shuriken in it; and past the anchor by then, so that
+    // the fresh one does not knock it off its way: from 2 below at 5 a second of real time.
+    const GameEntity shuriken = Shuriken();
+    constexpr double ClearOfTheSling = 0.6;
+    RunFor(ClearOfTheSling);
     // Armed again, so that the phase, and with it the shuriken, outlasts the stop.
     game().ReplaceCombatClock(CombatClockState::ShurikenSpin, CombatClockState::ShurikenFly);
     RunFrames(1);
     ASSERT_FLOAT_EQ(Engine::Time::timeScale(), ShootTimeScale);
-    const GameEntity shuriken = Shuriken();
     // 3 s of game time at half speed are 6 s of real time.
-    RunFor(Lifetime / ShootTimeScale - 0.3);
+    RunFor(Lifetime / ShootTimeScale - 0.3 - ClearOfTheSling);
     EXPECT_FALSE(shuriken.isDestroyed());
     RunFor(0.5);
     ASSERT_TRUE(shuriken.isDestroyed());

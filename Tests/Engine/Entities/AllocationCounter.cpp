@@ -4,18 +4,21 @@
 #include <cstdlib>
 #include <malloc.h>
 #include <new>
+#include <thread>
 
 // These replace the global allocation functions of the whole test program; outside a scope they only forward.
 namespace {
 
-thread_local bool countingAllocations = false;
-thread_local int countedAllocations = 0;
+// The counting thread is kept in a plain atomic rather than in thread-local flags: a test program whose only
+// thread-local data is this small can be laid out by the linker so that the loader refuses to start it.
+std::atomic<std::thread::id> countingThread{};
+std::atomic<int> countedAllocations{0};
 // Counted here because the allocator's own figures include what its caches hold.
 std::atomic<int64_t> bytesInUse{0};
 
 void* Allocate(std::size_t size) {
-    if (countingAllocations) {
-        ++countedAllocations;
+    if (countingThread.load(std::memory_order_relaxed) == std::this_thread::get_id()) {
+        countedAllocations.fetch_add(1, std::memory_order_relaxed);
     }
     void* memory = std::malloc(size == 0 ? 1 : size);
     if (memory) {
@@ -79,16 +82,16 @@ void operator delete[](void* memory, const std::nothrow_t&) noexcept {
 namespace EntitiesTest {
 
 AllocationScope::AllocationScope() {
-    countedAllocations = 0;
-    countingAllocations = true;
+    countedAllocations.store(0, std::memory_order_relaxed);
+    countingThread.store(std::this_thread::get_id(), std::memory_order_relaxed);
 }
 
 AllocationScope::~AllocationScope() {
-    countingAllocations = false;
+    countingThread.store(std::thread::id{}, std::memory_order_relaxed);
 }
 
 int AllocationScope::count() const {
-    return countedAllocations;
+    return countedAllocations.load(std::memory_order_relaxed);
 }
 
 int64_t HeapBytesInUse() {

@@ -1,6 +1,9 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Reflection/Fields.h"
 #include "Engine/Reflection/TypeRegistry.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Rendering/Text/TextRenderer.h"
 #include "Engine/Tweens/Appearance.h"
 #include "Engine/Tweens/TweenAnimation.h"
 #include "Engine/Tweens/Tweens.h"
@@ -88,6 +91,21 @@ TEST_F(TweenTest, MoveFadeAndScaleEndExactlyAndCallBackOnce) {
     EXPECT_EQ(box->localScale(), Vector3(2));
     EXPECT_EQ(std::tuple(moved, faded, scaled), std::tuple(1, 1, 1));
     EXPECT_EQ(Tweens::count(), 0);
+}
+
+TEST_F(TweenTest, TheWorldsRenderersFadeTintAndSwapPicturesLikeTheInterfacesGraphics) {
+    LoadScene(R"([{"name": "Sprite", "components": {"SpriteRenderer": {}}},
+                  {"name": "Label", "components": {"TextRenderer": {}}}])",
+              "Renderers");
+    const Ref<SpriteRenderer> sprite = Find<SpriteRenderer>("Sprite");
+    const Ref<TextRenderer> label = Find<TextRenderer>("Label");
+    EXPECT_EQ(Appearance::FindColored(*sprite->gameObject()), Ref<Component>(sprite));
+    EXPECT_EQ(Appearance::FindPictured(*sprite->gameObject()), Ref<Component>(sprite));
+    Tweens::Fade(sprite, 0, 0.25f);
+    Tweens::Tint(label, Color(1, 0, 0, 1), 0.25f);
+    RunFrames(3);
+    EXPECT_EQ(sprite->color.a, 0);
+    EXPECT_EQ(label->color, Color(1, 0, 0, 1));
 }
 
 TEST_F(TweenTest, SequencePlacesTweensIntervalsAndCallbacksInOrder) {

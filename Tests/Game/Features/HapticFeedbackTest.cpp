@@ -1,12 +1,20 @@
 #include "Engine/Host/Haptics.h"
 #include "Engine/Injection/Container.h"
+#include "_Game/Sources/Core/FrameTimer.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
+#include "_Game/Sources/Features/Haptic/Config/HapticFeedbackConfig.h"
 #include "_Game/Sources/Features/Haptic/Services/HapticFeedbackServices.h"
+#include "_Game/Sources/Features/Haptic/Systems/HapticFeedbackOnSpinSystem.h"
 #include "_Game/Sources/Features/Haptic/Systems/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Physics/Components/ContactComponents.h"
+#include "_Game/Sources/Features/Player/Config/PlayerConfig.h"
+#include "_Game/Sources/Features/Spin/Components/SpinComponents.h"
+#include "_Game/Sources/Features/Timer/Components/TimerComponent.h"
+#include "_Game/Sources/Features/Timer/Services/TimerService.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
+#include "_Game/Sources/Generated/Game/GameMatcher.h"
 #include "_Game/Sources/Generated/Input/InputContext.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 
@@ -132,6 +140,70 @@ TEST(DeviceHapticFeedbackService, MapsEachKindToTheDeviceKindOfTheSameName) {
     };
     for (const auto& [type, kind] : kinds) {
         EXPECT_EQ(DeviceHapticFeedbackService::ToDeviceHapticType(type), kind) << int(type);
+    }
+}
+
+/// The spin's beats, scheduled on timers of the game clock, which stands at 0 here.
+class HapticSpinTest : public testing::Test {
+protected:
+    HapticSpinTest() {
+        container->BindInstance<IHapticFeedbackService>(haptics);
+        container->BindInstance(contexts);
+        container->BindInstance(hapticConfig);
+        container->BindInstance(playerConfig);
+        container->BindInstance(frameTimer);
+        container->Bind<TimerService>();
+        container->Start();
+        container->Inject(system);
+    }
+
+    /// The due times of the timers set so far.
+    std::vector<float> Beats() {
+        std::vector<float> dues;
+        for (const GameEntity& timer : contexts.game().GetGroup(GameMatcher::Timer()).GetEntities()) {
+            dues.push_back(timer.timer().dueTime);
+        }
+        return dues;
+    }
+
+    Contexts contexts;
+    RecordingHapticService haptics;
+    HapticFeedbackConfig hapticConfig;
+    PlayerConfig playerConfig;
+    FrameTimer frameTimer;
+    std::shared_ptr<Engine::Container> container = std::make_shared<Engine::Container>();
+    HapticFeedbackOnSpinSystem system{contexts};
+};
+
+TEST_F(HapticSpinTest, ASpinPulsesAtOnceAndThenBeatsUntilItEndsRoundingTheCountHalfToEven) {
+    struct Row {
+        float spinningTime;
+        float before;
+        float between;
+        std::vector<float> beats;
+    };
+    for (const Row& row : {Row{1, 0.2f, 0.2f, {0.2f, 0.4f, 0.6f, 0.8f, 1.0f}},
+                           Row{1, 0, 0.4f, {0, 0.4f, 0.8f}}, // 2.5 beats round down to 2, and there is one more
+                           Row{1, 1.5f, 0.2f, {}}}) {
+        SCOPED_TRACE(testing::PrintToString(row.beats));
+        contexts.game().DestroyAllEntities();
+        playerConfig.spinningTime = row.spinningTime;
+        hapticConfig.delayBeforeSpinHaptics = row.before;
+        hapticConfig.delayBetweenSpinHaptics = row.between;
+        contexts.game().isSpinRequest(true);
+        static_cast<Engine::Entities::IExecuteSystem&>(system).Execute();
+        EXPECT_THAT(std::exchange(haptics.pulses, {}), ElementsAre(HapticFeedbackType::Selection));
+        std::vector<testing::Matcher<float>> near;
+        for (const float beat : row.beats) {
+            near.push_back(testing::FloatNear(beat, 1e-5f));
+        }
+        EXPECT_THAT(Beats(), testing::ElementsAreArray(near));
+
+        for (const GameEntity& timer : contexts.game().GetGroup(GameMatcher::Timer()).GetEntities()) {
+            timer.timer().callback();
+        }
+        EXPECT_EQ(haptics.pulses, std::vector(row.beats.size(), HapticFeedbackType::MediumImpact));
+        haptics.pulses.clear();
     }
 }
 

@@ -46,7 +46,7 @@ TEST_F(PlayerConfigTest, FieldsLeftOutKeepTheValuesOfANewAsset) {
     EXPECT_FLOAT_EQ(config->postAttackDelay, 0.5f);
     EXPECT_FLOAT_EQ(config->deathEndScreenDelay, 0.0f);
     EXPECT_EQ(config->rerollPrice, 0);
-    EXPECT_FALSE(config->newItemAfterEachSpin);
+    EXPECT_TRUE(config->newItemAfterEachSpin) << "the pick opens unless content says otherwise, which it may not";
     EXPECT_FALSE(config->bulletExplosionTemplate);
     EXPECT_FALSE(config->attackClip);
     EXPECT_EQ(config->baseStats.multipleAttack, 0);
@@ -93,11 +93,12 @@ TEST_F(PlayerConfigTest, ContentThatBreaksTheRulesIsRefusedWithItsPlace) {
     const std::string backwardFlight = WithTemplates(R"("attackDuration": -1)");
     const std::string negativeWait = WithTemplates(R"("postAttackDelay": -0.5)");
     const std::string negativePrice = WithTemplates(R"("rerollPrice": -5)");
+    const std::string pickNeverOpens = WithTemplates(R"("newItemAfterEachSpin": false)");
     for (const auto& [json, field] :
          {std::pair{noCharacter, "template"}, std::pair{noBullet, "bulletTemplate"}, std::pair{sureCrit, "critChance"},
           std::pair{negativeEvasion, "evasionChance"}, std::pair{noShots, "multipleAttack"},
           std::pair{backwardFlight, "attackDuration"}, std::pair{negativeWait, "postAttackDelay"},
-          std::pair{negativePrice, "rerollPrice"}}) {
+          std::pair{negativePrice, "rerollPrice"}, std::pair{pickNeverOpens, "newItemAfterEachSpin"}}) {
         content.Write("Config/Broken.json", json);
         try {
             Engine::Resources::Load<PlayerConfig>("Config/Broken.json");

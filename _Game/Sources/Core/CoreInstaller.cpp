@@ -6,10 +6,12 @@
 #include "_Game/Sources/Core/VariableStepSystems.h"
 #include "_Game/Sources/Features/Ads/AdsInstaller.h"
 #include "_Game/Sources/Features/Analytics/AnalyticsSystem.h"
+#include "_Game/Sources/Features/Dungeon/DungeonSystems.h"
 #include "_Game/Sources/Features/GameState/GameStateInstaller.h"
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
 #include "_Game/Sources/Features/Items/Services/SkillService.h"
 #include "_Game/Sources/Features/Perks/PerksSystem.h"
+#include "_Game/Sources/Features/Player/PlayerSystem.h"
 #include "_Game/Sources/Features/Progression/CharacterProgressionSystem.h"
 #include "_Game/Sources/Features/Resources/ResourceSystems.h"
 #include "_Game/Sources/Features/Save/SaveInstaller.h"
@@ -35,6 +37,7 @@ void CoreInstaller::InstallBindings(Engine::Container& container) {
 }
 
 void CoreInstaller::InstallFeatures(Engine::Container& container) {
+    container.Install<DungeonInstaller>();
     container.Install<SaveInstaller>();
     container.Install<Common::ComponentCacheInstaller>();
     container.Install<GameStateInstaller>();
@@ -48,6 +51,8 @@ void CoreInstaller::InstallFeatures(Engine::Container& container) {
     container.Install<PerksInstaller>();
     container.Install<SkillInstaller>();
     container.Install<HapticFeedbackInstaller>();
+    // The onboarding installer comes between these two.
+    container.Install<PlayerInstaller>();
 }
 
 } // namespace Kelmaro

@@ -1,8 +1,11 @@
 #include "_Game/Sources/Core/FixedStepSystems.h"
 
 #include "_Game/Sources/Features/Audio/AudioSystem.h"
+#include "_Game/Sources/Features/Bubbles/BubblesSystems.h"
+#include "_Game/Sources/Features/Dungeon/DungeonSystems.h"
 #include "_Game/Sources/Features/GameState/GameStateSystem.h"
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
+#include "_Game/Sources/Features/Interactables/InteractablesSystem.h"
 #include "_Game/Sources/Features/Physics/PhysicsSystem.h"
 #include "_Game/Sources/Features/Resources/ResourceSystems.h"
 #include "_Game/Sources/Features/Save/SaveSystem.h"
@@ -15,11 +18,14 @@ namespace Kelmaro {
 
 FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<GameStateSystem>(contexts);
+    Add<DungeonSystems>(contexts);
     Add<TimerSystem>(contexts);
     Add<PhysicsSystem>(contexts);
     Add<StatusEffectsSystems>(contexts);
     Add<ShurikenFixedStepSystem>(contexts);
+    Add<BubblesFixedStepSystem>(contexts);
     Add<ResourceSystems>(contexts);
+    Add<InteractablesSystem>(contexts);
     Add<SaveSystem>(contexts);
     Add<HapticFeedbackFixedStepSystem>(contexts);
     Add<AudioSystem>(contexts);

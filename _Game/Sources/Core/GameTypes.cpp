@@ -13,16 +13,31 @@
 #include "_Game/Sources/Features/Audio/Views/AudioControlViews.h"
 #include "_Game/Sources/Features/Audio/Views/AudioFadeBehaviours.h"
 #include "_Game/Sources/Features/Audio/Views/MusicController.h"
+#include "_Game/Sources/Features/Board/Views/MoveParticlesByMagnet.h"
+#include "_Game/Sources/Features/Board/Views/SpawnPointBehaviours.h"
+#include "_Game/Sources/Features/Board/Views/WeaponView.h"
+#include "_Game/Sources/Features/Bubbles/BubblesSystems.h"
+#include "_Game/Sources/Features/Combat/Views/CombatViews.h"
+#include "_Game/Sources/Features/Combat/Views/TextPopups.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
+#include "_Game/Sources/Features/Dungeon/Views/StartDungeonRequestButton.h"
 #include "_Game/Sources/Features/Enemies/Config/EnemyConfig.h"
+#include "_Game/Sources/Features/Enemies/Processors/EnemyProcessors.h"
 #include "_Game/Sources/Features/GameState/Views/EnableOnGameState.h"
 #include "_Game/Sources/Features/GameState/Views/GameStateButtons.h"
 #include "_Game/Sources/Features/GameState/Views/GameStateWindows.h"
 #include "_Game/Sources/Features/Haptic/Config/HapticFeedbackConfig.h"
 #include "_Game/Sources/Features/Haptic/Views/ToggleHapticButton.h"
+#include "_Game/Sources/Features/Health/Widgets/TakeDamageWidget.h"
+#include "_Game/Sources/Features/Health/Views/CharacterHealthViews.h"
+#include "_Game/Sources/Features/Health/Views/EnemyLifeViews.h"
+#include "_Game/Sources/Features/Health/Views/PlayerHealthViews.h"
 #include "_Game/Sources/Features/Input/Config/InputConfig.h"
 #include "_Game/Sources/Features/Input/Views/InputDetectors.h"
+#include "_Game/Sources/Features/Interactables/InteractablesSystem.h"
 #include "_Game/Sources/Features/Items/Config/ItemConfig.h"
+#include "_Game/Sources/Features/Items/Views/ItemPickViews.h"
+#include "_Game/Sources/Features/Menu/MenuTypes.h"
 #include "_Game/Sources/Features/Pause/Services/PauseService.h"
 #include "_Game/Sources/Features/Pause/Views/PauseBlende.h"
 #include "_Game/Sources/Features/Pause/Views/PauseButton.h"
@@ -30,13 +45,19 @@
 #include "_Game/Sources/Features/Physics/Views/CollisionEventsDetector.h"
 #include "_Game/Sources/Features/Physics/Views/InterpolateRigidBody.h"
 #include "_Game/Sources/Features/Player/Config/PlayerConfig.h"
+#include "_Game/Sources/Features/Points/Views/AddBonusPoints.h"
+#include "_Game/Sources/Features/Points/Views/TotalPointsLabel.h"
 #include "_Game/Sources/Features/Progression/Config/CharacterProgressionConfig.h"
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
 #include "_Game/Sources/Features/Shuriken/Config/ShurikenConfig.h"
+#include "_Game/Sources/Features/Shuriken/Views/ShurikenBehaviour.h"
+#include "_Game/Sources/Features/Shuriken/Views/SlingViews.h"
 #include "_Game/Sources/Features/Signals/Config/Signal.h"
 #include "_Game/Sources/Features/Signals/Views/SignalViews.h"
+#include "_Game/Sources/Features/Spin/Views/SpinViews.h"
 #include "_Game/Sources/Features/StatusEffects/Config/StatusEffectConfig.h"
 #include "_Game/Sources/Features/Upgrades/Config/SimpleUpgradesConfig.h"
+#include "_Game/Sources/Features/Vacuum/Views/VacuumBehaviours.h"
 #include "_Game/Sources/Tools/ConsoleCommands.h"
 #include "_KelmaroCommon/Scripts/Analytics/AnalyticsService.h"
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
@@ -66,10 +87,26 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<DirectionInputDetector, DragInputDetector, JoystickInputDetector, SwipeDetector,
               SwipeDetectorContinuous>();
     types.Add<StatusEffectConfig>();
+    types.Add<ShopChoiceScreenView, ShopBuyButton, ItemsRerollButton, SkipChoiceButton, ItemLevelPanel>();
+    types.Add<SpinButton, SpinColumnView, AbsorbItemView, StartRB2DSimulationOnGameplay>();
     types.Add<EnemyConfig>();
+    types.Add<AddDamageComponent, AddEnemyTypeComponent, TakeDamageWidget>();
     types.Add<PlayerConfig>();
     types.Add<DungeonsFeatureConfig, DungeonConfig, DungeonStageConfig>();
+    types.Add<Views::StartDungeonRequestButton>();
     types.Add<SkillConfig, MaxHealthSkillConfig, ItemConfig>();
+    types.Add<AddHealthComponent, ArmorLabel, DisableOnDead, EnableOnRevive, HealthBlinkBehaviour, EnemyHealthBar,
+              EnemyEffectsView>();
+    types.Add<EnemySpawnAnimationWidget, EnemySpawnBehaviour, EnemyDeathAnimationWidget, EnemyDeathBehavior>();
+    types.Add<PlayerHealthBar, PlayerHealthLabel, PlayerHealthWidget, AddDamageParticleEmitterBehaviour>();
+    types.Add<DamagePopup, CriticalHitPopup, DodgePopup, HealPopup, ShieldLabel>();
+    types.Add<PlayerArmorWidget, PlayerRunPhaseVisuals, SkillSelectionParticle, FollowPositionBehaviour>();
+    types.Add<AddSpawnPointComponent, AddDustSpawnerComponent, MoveParticlesByMagnet, WeaponView>();
+    types.Add<AimingLineRenderer, SlingShurikenLineRenderer, SlingView, SlingAmmoView, ShurikenBehaviour>();
+    types.Add<TotalPointsLabel, AddBonusPoints, AddVacuumOnCollectComponent, AddVacuumOutputComponent>();
+    RegisterBubbleTypes(types);
+    RegisterInteractableTypes(types);
+    RegisterMenuTypes(types);
 }
 
 } // namespace Kelmaro

@@ -2,6 +2,7 @@
 
 #include "Engine/Injection/Container.h"
 #include "_Game/Sources/Features/Haptic/Services/HapticFeedbackServices.h"
+#include "_Game/Sources/Features/Haptic/Systems/HapticFeedbackOnSpinSystem.h"
 #include "_Game/Sources/Features/Haptic/Systems/HapticFeedbackSystems.h"
 
 namespace Kelmaro {
@@ -13,9 +14,9 @@ HapticFeedbackFixedStepSystem::HapticFeedbackFixedStepSystem(Contexts& contexts)
 
 HapticFeedbackVariableStepSystem::HapticFeedbackVariableStepSystem(Contexts& contexts)
     : InjectableFeature("HapticFeedbackVariableStepSystem") {
-    // The spin's beats join once the player's configuration, which times the spin, exists.
     Add<HapticFeedbackOnStageEndSystem>(contexts);
     Add<InitHapticFeedbackSystem>(contexts);
+    Add<HapticFeedbackOnSpinSystem>(contexts);
     Add<HapticFeedbackOnBonusPointsSystem>(contexts);
     Add<HapticFeedbackOnAllPointsCollectedSystem>(contexts);
     Add<HapticFeedbackItemChosenSystem>(contexts);

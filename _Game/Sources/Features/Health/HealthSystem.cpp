@@ -5,8 +5,9 @@
 namespace Kelmaro {
 
 HealthSystem::HealthSystem(Contexts& contexts) : InjectableFeature("HealthSystem") {
-    // Applying damage requests and losing the run join once the player's configuration and the ad service exist.
+    Add<TakeDamageSystem>(contexts);
     Add<KillEntitySystem>(contexts);
+    Add<LoseByDeathSystem>(contexts);
     Add<SetPlayerHurtAmountSystem>(contexts);
 }
 

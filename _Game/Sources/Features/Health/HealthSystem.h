@@ -6,7 +6,7 @@ class Contexts;
 
 namespace Kelmaro {
 
-/// Marks the dead, counts the enemies killed and keeps the player's hurt look in step with its health.
+/// Applies damage, marks and counts the dead, ends the run or offers the revive, and keeps the player's hurt look.
 class HealthSystem final : public InjectableFeature {
 public:
     explicit HealthSystem(Contexts& contexts);

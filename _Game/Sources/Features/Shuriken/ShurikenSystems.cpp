@@ -1,13 +1,15 @@
 #include "_Game/Sources/Features/Shuriken/ShurikenSystems.h"
 
+#include "_Game/Sources/Features/Bubbles/Systems/ShurikenTriggerBubbleSystem.h"
 #include "_Game/Sources/Features/Shuriken/Systems/ShurikenFlightSystems.h"
 #include "_Game/Sources/Features/Shuriken/Systems/SlingSystems.h"
+#include "_Game/Sources/Features/Shuriken/Systems/SpawnShurikenSystem.h"
 
 namespace Kelmaro {
 
 ShurikenVariableStepSystem::ShurikenVariableStepSystem(Contexts& contexts)
     : InjectableFeature("ShurikenVariableStepSystem") {
-    // The spawn joins once the run's item bonuses, which size the shuriken, exist.
+    Add<SpawnShurikenSystem>(contexts);
     Add<AimSlingShurikenSystem>(contexts);
     Add<ShootSlingShurikenSystem>(contexts);
     Add<RequestAdditionalShurikenSystem>(contexts);
@@ -17,8 +19,8 @@ ShurikenVariableStepSystem::ShurikenVariableStepSystem(Contexts& contexts)
 }
 
 ShurikenFixedStepSystem::ShurikenFixedStepSystem(Contexts& contexts) : InjectableFeature("ShurikenFixedStepSystem") {
-    // The bubble hit joins once the bubbles' configuration, which gives the burst layer and sound, exists.
     Add<ShurikenHitObstacleSystem>(contexts);
+    Add<ShurikenTriggerBubbleSystem>(contexts);
     Add<ShurikenCollisionsBubbleSystem>(contexts);
     Add<DestroyShurikenSystem>(contexts);
     Add<DestroyShurikenByHeightSystem>(contexts);

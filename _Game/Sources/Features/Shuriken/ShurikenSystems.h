@@ -6,7 +6,7 @@ class Contexts;
 
 namespace Kelmaro {
 
-/// The sling's aim, throw and re-arm, the end of the sling phase and its time scale, once per rendered frame.
+/// The sling's spawn, aim, throw and re-arm, the end of the sling phase and its time scale, once per rendered frame.
 class ShurikenVariableStepSystem final : public InjectableFeature {
 public:
     explicit ShurikenVariableStepSystem(Contexts& contexts);

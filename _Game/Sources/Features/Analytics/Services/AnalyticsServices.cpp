@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Publisher/Analytics.h"
 #include "_Game/Sources/Features/Dungeon/Components/DungeonComponents.h"
+#include "_Game/Sources/Features/Dungeon/Services/DungeonService.h"
 #include "_Game/Sources/Features/Tutorial/Components/TutorialComponents.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
@@ -32,7 +33,8 @@ std::string JoinAnalyticsValues(const AnalyticsValues& values) {
 }
 
 Engine::Publisher::Analytics::Mission ZelkAnalyticsService::CurrentMission() const {
-    const int completed = totalCompletedLevels ? totalCompletedLevels() : 0;
+    const std::vector<DungeonService*> dungeon = _dungeonServices.all();
+    const int completed = dungeon.empty() ? 0 : dungeon.front()->GetTotalCompletedLevels();
     MetaContext& meta = _contexts->meta();
     return {.isTutorial = _contexts->game().hasCurrentTutorial(),
             .missionType = "Regular",

@@ -4,11 +4,11 @@
 #include "Engine/Publisher/Analytics.h"
 #include "_Game/Sources/Features/Analytics/Services/IAnalyticsService.h"
 
-#include <functional>
-
 class Contexts;
 
 namespace Kelmaro {
+
+class DungeonService;
 
 /// Sends the game's events to the publisher's layer, every mission event with the same default parameters, and
 /// writes a debug line for each to the log.
@@ -24,11 +24,10 @@ public:
     /// What every mission event says, read afresh from the present state.
     Engine::Publisher::Analytics::Mission CurrentMission() const;
 
-    /// How many levels the player has completed; until the dungeon's progress supplies it, none are.
-    std::function<int()> totalCompletedLevels;
-
 private:
     Engine::Injected<Contexts> _contexts{this};
+    /// The levels completed so far come from the dungeon's progress; without a dungeon service none are.
+    Engine::InjectedList<DungeonService> _dungeonServices{this};
 };
 
 /// Analytics that go nowhere. No installer binds it.

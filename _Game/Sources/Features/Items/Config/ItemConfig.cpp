@@ -1,5 +1,6 @@
 #include "_Game/Sources/Features/Items/Config/ItemConfig.h"
 
+#include "Engine/Core/Error.h"
 #include "Engine/Reflection/Fields.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/GameObject.h"
@@ -27,6 +28,14 @@ void ItemConfig::Describe(Engine::Fields& fields) {
     fields.Add("pricePerTier", pricePerTier).AtLeast(0).Tooltip("Added to the price for every copy bought.");
     fields.Add("limitedAmount", limitedAmount).Tooltip("The offer shows how many copies are bought.");
     fields.Add("maxAmount", maxAmount).AtLeast(0).Tooltip("The most copies offered in one run, when limited.");
+}
+
+void ItemConfig::Validate() {
+    // The raise of maximum health reads whether it heals as well.
+    if (skillConfig && skillConfig->skillType == SkillType::MaxHealth &&
+        !dynamic_cast<MaxHealthSkillConfig*>(skillConfig.get())) {
+        throw Engine::Error("expected \"skillConfig\" of a MaxHealth item to be a MaxHealthSkillConfig");
+    }
 }
 
 } // namespace Kelmaro

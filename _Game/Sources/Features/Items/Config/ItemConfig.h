@@ -35,6 +35,7 @@ public:
 class ItemConfig final : public Engine::Asset {
 public:
     void Describe(Engine::Fields& fields) override;
+    void Validate() override;
 
     /// The price of the copy after `level` bought ones.
     int PriceAt(int level) const { return basePrice + level * pricePerTier; }

@@ -1,5 +1,6 @@
 #include "_Game/Sources/Features/Player/Config/PlayerConfig.h"
 
+#include "Engine/Core/Error.h"
 #include "Engine/Reflection/Fields.h"
 #include "Engine/Scene/GameObject.h"
 
@@ -32,7 +33,7 @@ void PlayerConfig::Describe(Engine::Fields& fields) {
         .AtLeast(0)
         .Tooltip("Seconds before a dead player is marked killed.");
     fields.Add("hurtAmountThreshold", hurtAmountThreshold).Tooltip("Health ratios of the stepped hurt value.");
-    fields.Add("newItemAfterEachSpin", newItemAfterEachSpin);
+    fields.Add("newItemAfterEachSpin", newItemAfterEachSpin).Tooltip("Opens the item pick after every sling phase.");
     fields.Add("spinningTime", spinningTime).AtLeast(0).Tooltip("Seconds that a spin lasts.");
     fields.Add("bulletTemplate", bulletTemplate).Required().Tooltip("The bullet of the player's attack.");
     fields.Add("bulletRotationSpeed", bulletRotationSpeed).Tooltip("Degrees a flying bullet turns on each update.");
@@ -48,6 +49,13 @@ void PlayerConfig::Describe(Engine::Fields& fields) {
     fields.Add("postAttackDelay", postAttackDelay).AtLeast(0).Tooltip("Seconds of rest after each bullet.");
     fields.Add("attackClip", attackClip).Tooltip("Played at each shot.");
     fields.Add("damageReceivedClip", damageReceivedClip).Tooltip("Played when the player takes damage.");
+}
+
+void PlayerConfig::Validate() {
+    if (!newItemAfterEachSpin) {
+        throw Engine::Error("expected \"newItemAfterEachSpin\" to be true: the fight waits at the item pick until it "
+                            "opens");
+    }
 }
 
 } // namespace Kelmaro

@@ -29,6 +29,7 @@ struct PlayerBaseStats {
 class PlayerConfig final : public Engine::Asset {
 public:
     void Describe(Engine::Fields& fields) override;
+    void Validate() override;
 
     Engine::Ref<Engine::GameObject> template_;
     PlayerBaseStats baseStats;
@@ -41,7 +42,8 @@ public:
     float deathEndScreenDelay = 0.0f;
     /// Health ratios below which the hurt value steps up.
     Engine::Vector2 hurtAmountThreshold{0.25f, 0.6f};
-    bool newItemAfterEachSpin = false;
+    /// Nothing else moves the fight on from the item pick, so content must keep it on.
+    bool newItemAfterEachSpin = true;
     float spinningTime = 1.0f;
     Engine::Ref<Engine::GameObject> bulletTemplate;
     /// Degrees a flying bullet turns on each update.

@@ -1,0 +1,93 @@
+#include "Tests/Engine/Rendering/DriverLeaks.h"
+#include "Tests/Play/GameTest.h"
+
+#include "Engine/Content/Resources.h"
+#include "Engine/Host/OffscreenHost.h"
+#include "Engine/Rendering/Bitmap.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Graphics.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Ui/Canvas.h"
+#include "_Game/Sources/Features/Bubbles/Components/BubbleComponents.h"
+#include "_Game/Sources/Features/Dungeon/Components/DungeonComponents.h"
+#include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
+#include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
+#include "_Game/Sources/Features/SceneObjects/Components/SceneObjectComponents.h"
+#include "_Game/Sources/Generated/Contexts.h"
+#include "_Game/Sources/Generated/Game/GameContext.h"
+#include "_Game/Sources/Generated/Game/GameMatcher.h"
+#include "_Game/Sources/Generated/Meta/MetaContext.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+namespace {
+
+/// The shipped bubble sets drawn for real on a portrait screen, in the world layout of the board. With
+/// PLONKY_SCREENSHOTS set to a folder, the pictures are also saved there, for people to look at.
+class BubbleBoardPictureTest : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    std::unique_ptr<Engine::HeadlessHost> MakeHost() override {
+        UseFewRenderingThreads();
+        auto made = std::make_unique<Engine::OffscreenHost>(data.path(), seed);
+        made->screenInfo = {540, 960, 400};
+        return made;
+    }
+
+    void SetUp() override {
+        UseCopyOfShippedContent();
+        GameTest::SetUp();
+        KeepGraphicsDriversLoaded();
+        ASSERT_TRUE(RunUntilBooted());
+    }
+
+    static Contexts& contexts() { return Contexts::sharedInstance(); }
+};
+
+TEST_P(BubbleBoardPictureTest, EveryBubbleOfTheSetIsDrawnWhereItStands) {
+    LoadScene(R"([
+        {"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+        {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
+         "components": {"Camera": {"orthographicSize": 9.6, "backgroundColor": "#000000"}}},
+        {"name": "Spawner", "components": {"GameObjectEntity": {"componentProcessors": [
+            {"componentProcessor": "AddBubbleSpawnerComponent"}]}}}])");
+    RunFrames(1);
+    contexts().meta().ReplaceGameState(Kelmaro::GameState::Gameplay, Kelmaro::GameState::MainMenu);
+    Kelmaro::DungeonStageConfig stage;
+    stage.waves = std::vector<DungeonWaveConfig>(1);
+    stage.waves[0].bubbleSet =
+        Engine::Resources::Load<Engine::GameObject>(fmt::format("Templates/BubbleSets/Set{}.json", GetParam()));
+    contexts().meta().ReplaceCurrentStage(0, Engine::Ref<Kelmaro::DungeonStageConfig>(&stage));
+    contexts().meta().ReplaceCurrentWave(0, Engine::Ref<DungeonWaveConfig>(&stage.waves[0]));
+    contexts().game().isSpawnAbsorbingItemsRequest(true);
+    RunFor(2);
+    // The screens of the game state stand over the board; the picture is of the board alone.
+    for (const Engine::Ref<Engine::Canvas>& canvas : Engine::FindObjectsOfType<Engine::Canvas>()) {
+        canvas->gameObject()->SetActive(false);
+    }
+    RunFrames(1);
+
+    Engine::Bitmap picture;
+    Engine::Graphics::CaptureScreen(picture);
+    if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
+        picture.SavePng(std::filesystem::path(folder) / fmt::format("BubbleSet{}.png", GetParam()));
+    }
+    std::vector<GameEntity> buffer;
+    const std::vector<GameEntity>& bubbles = contexts().game().GetGroup(GameMatcher::Bubble()).GetEntities(buffer);
+    ASSERT_FALSE(bubbles.empty());
+    for (const GameEntity& bubble : bubbles) {
+        const Engine::Vector3 at = Engine::Camera::main()->WorldToScreenPoint(bubble.transform().instance->position());
+        const Engine::Color seen = picture.GetPixel(int(at.x), int(at.y));
+        EXPECT_GT(seen.r + seen.g + seen.b, 0.3f) << bubble.gameObject().instance->name() << " is not drawn";
+    }
+    const Engine::Vector3 below = Engine::Camera::main()->WorldToScreenPoint({0, -7, 0});
+    const Engine::Color empty = picture.GetPixel(int(below.x), int(below.y));
+    EXPECT_LT(empty.r + empty.g + empty.b, 0.05f) << "below the set the board is empty";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, BubbleBoardPictureTest, testing::Range(1, 7));
+
+} // namespace

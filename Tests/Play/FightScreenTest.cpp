@@ -1,0 +1,130 @@
+#include "Tests/Engine/Rendering/DriverLeaks.h"
+#include "Tests/Play/GameTest.h"
+
+#include "Engine/Content/Resources.h"
+#include "Engine/Host/OffscreenHost.h"
+#include "Engine/Injection/SceneContainer.h"
+#include "Engine/Rendering/Bitmap.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Graphics.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Transform.h"
+#include "_Game/Sources/Features/Board/Components/BoardComponents.h"
+#include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
+#include "_Game/Sources/Features/Enemies/Components/EnemyComponents.h"
+#include "_Game/Sources/Features/GameState/Services/GameStateService.h"
+#include "_Game/Sources/Features/SceneObjects/Components/SceneObjectComponents.h"
+#include "_Game/Sources/Generated/Contexts.h"
+#include "_Game/Sources/Generated/Game/GameContext.h"
+#include "_Game/Sources/Generated/Game/GameMatcher.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+using namespace Engine;
+
+namespace {
+
+constexpr const char* Backdrop = "#3a6d8c";
+
+/// The shipped enemies drawn for real on the fight strip. With PLONKY_SCREENSHOTS set to a folder, the pictures are
+/// also saved there, for people to look at.
+class FightScreenTest : public GameTest {
+protected:
+    std::unique_ptr<HeadlessHost> MakeHost() override {
+        UseFewRenderingThreads();
+        auto made = std::make_unique<OffscreenHost>(data.path(), seed);
+        made->screenInfo = {540, 960, 400};
+        return made;
+    }
+
+    void SetUp() override {
+        UseCopyOfShippedContent();
+        GameTest::SetUp();
+        KeepGraphicsDriversLoaded();
+        ASSERT_TRUE(RunUntilBooted());
+        ASSERT_TRUE(RunUntil([] { return !IsLoaded("Loading Screen"); }, 5));
+    }
+
+    static bool IsLoaded(std::string_view path) {
+        try {
+            Find(path);
+            return true;
+        } catch (const Error&) {
+            return false;
+        }
+    }
+
+    std::unique_ptr<Bitmap> Capture(std::string_view screen) const {
+        auto picture = std::make_unique<Bitmap>();
+        Graphics::CaptureScreen(*picture);
+        if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
+            picture->SavePng(std::filesystem::path(folder) / fmt::format("Fight-{}.png", screen));
+        }
+        return picture;
+    }
+
+    static bool IsFlying() {
+        return std::ranges::any_of(FindObjectsOfType<Transform>(),
+                                   [](const Ref<Transform>& transform) { return transform->name() == "Enemy Bullet"; });
+    }
+
+    /// Whether the picture shows something other than the backdrop where the world point lies.
+    static bool Covered(const Bitmap& picture, Vector3 world) {
+        const Vector3 screen = Camera::main()->WorldToScreenPoint(world);
+        const Color colour = picture.GetPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        const Color backdrop{0x3a / 255.0f, 0x6d / 255.0f, 0x8c / 255.0f, 1.0f};
+        return std::abs(colour.r - backdrop.r) + std::abs(colour.g - backdrop.g) + std::abs(colour.b - backdrop.b) >
+               0.1f;
+    }
+};
+
+TEST_F(FightScreenTest, AWaveStandsOnTheGroundLineFacingTheHeroAndARangedEnemyShoots) {
+    LoadScene(fmt::format(R"([{{"name": "Fight Camera", "tag": "MainCamera", "position": [0, 0, -10],
+        "components": {{"Camera": {{"orthographicSize": 9.6, "depth": 5, "backgroundColor": "{}"}}}}}},
+        {{"name": "Spot 1", "position": [0.8, 4.6]}}, {{"name": "Spot 2", "position": [2.4, 4.6]}},
+        {{"name": "Spot 3", "position": [4.0, 4.6]}}, {{"name": "Target", "position": [-3.4, 4.6]}}])",
+                          Backdrop),
+              "Strip");
+    SceneContainer::Of("Core").Resolve<Kelmaro::GameStateService>().SetState(Kelmaro::GameState::Gameplay);
+    RunFrames(1);
+    if (IsLoaded("Gameplay")) {
+        // The stand-in window of play covers the whole screen; the strip is what is looked at here.
+        Find("Gameplay")->SetActive(false);
+    }
+    GameContext& game = Contexts::sharedInstance().game();
+    for (const char* name : {"Spot 1", "Spot 2", "Spot 3"}) {
+        const GameEntity spot = game.CreateEntity();
+        spot.ReplaceTransform(Find(name)->transform());
+        spot.ReplaceSpawnPoint(Kelmaro::CharacterType::Enemy);
+    }
+    const GameEntity target = game.CreateEntity();
+    target.isPlayer(true);
+    target.ReplaceTransform(Find("Target")->transform());
+    std::vector<Encounter> wave;
+    for (const char* path :
+         {"Templates/Enemies/Ranged.json", "Templates/Enemies/Melee.json", "Templates/Enemies/Default.json"}) {
+        wave.push_back({Resources::Load<GameObject>(path), 10});
+    }
+    game.CreateEntity().ReplaceSpawnEnemyRequest(std::move(wave));
+    RunFrames(3);
+
+    const std::unique_ptr<Bitmap> standing = Capture("Wave");
+    for (const float x : {0.8f, 2.4f, 4.0f}) {
+        EXPECT_TRUE(Covered(*standing, {x, 4.9f, 0.0f})) << "an enemy stands on the ground at " << x;
+        EXPECT_FALSE(Covered(*standing, {x, 6.4f, 0.0f})) << "and is no giant";
+    }
+    EXPECT_FALSE(Covered(*standing, {-1.0f, 4.9f, 0.0f}));
+
+    game.ReplaceCombatClock(Kelmaro::CombatClockState::EnemyAttack, Kelmaro::CombatClockState::EnemyMove);
+    ASSERT_TRUE(RunUntil([] { return IsFlying(); }, 3));
+    RunFor(0.2);
+    const std::unique_ptr<Bitmap> shooting = Capture("Shot");
+    const Vector3 bullet = Find("Enemy Bullet")->transform()->position();
+    EXPECT_LT(bullet.x, 4.0f) << "the bullet flies towards the hero";
+    EXPECT_TRUE(Covered(*shooting, bullet));
+}
+
+} // namespace

@@ -1,0 +1,353 @@
+#include "Tests/Engine/Rendering/DriverLeaks.h"
+#include "Tests/Play/GameTest.h"
+
+#include "Engine/Content/Resources.h"
+#include "Engine/Host/OffscreenHost.h"
+#include "Engine/Injection/SceneContainer.h"
+#include "Engine/Rendering/Bitmap.h"
+#include "Engine/Rendering/Graphics.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/RectTransform.h"
+#include "Engine/Ui/Text.h"
+#include "_Game/Sources/Core/VariableStepSystems.h"
+#include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
+#include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
+#include "_Game/Sources/Features/Health/Components/HealthComponents.h"
+#include "_Game/Sources/Features/Items/Components/ItemComponents.h"
+#include "_Game/Sources/Features/Items/Config/ItemConfig.h"
+#include "_Game/Sources/Features/Items/Views/ItemPickViews.h"
+#include "_Game/Sources/Features/Player/Components/PlayerComponents.h"
+#include "_Game/Sources/Features/Player/PlayerSystem.h"
+#include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
+#include "_Game/Sources/Generated/Contexts.h"
+#include "_Game/Sources/Generated/Game/GameContext.h"
+#include "_Game/Sources/Generated/Game/GameMatcher.h"
+#include "_Game/Sources/Generated/Meta/MetaContext.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <fstream>
+
+using namespace Engine;
+using Kelmaro::CombatClockState;
+using Kelmaro::GameState;
+using Kelmaro::GameSubState;
+using Kelmaro::ItemConfig;
+using Kelmaro::ResourceType;
+
+namespace {
+
+constexpr int RerollPrice = 10; // the shipped player configuration's
+
+/// The shipped item pick window in a scene of its own, during a run with a hurt player and some run money.
+class ItemPickTest : public GameTest {
+protected:
+    void SetUp() override {
+        UseCopyOfShippedContent();
+        GameTest::SetUp();
+        ASSERT_TRUE(RunUntilBooted());
+        ASSERT_TRUE(RunUntil([] { return !IsLoaded("Loading Screen"); })) << "it covers everything until it is gone";
+        LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+                      {"name": "Item Pick", "template": "Templates/Game/ItemPick.json"}])");
+        RunFrames(1);
+        player = game().CreateEntity();
+        player.isPlayer(true);
+        RunFrames(1); // the arriving player is given the health of its progress first
+        player.ReplaceMaxHealth(100);
+        player.ReplaceHealth(50);
+        // The pick hands the clock to the player's attack, whose turn is not part of these tests.
+        for (const auto& member :
+             Engine::SceneContainer::Of("Core").Resolve<Kelmaro::VariableStepSystems>().members()) {
+            if (auto* playerSystem = dynamic_cast<Kelmaro::PlayerSystem*>(member.get())) {
+                playerSystem->DeactivateReactiveSystems();
+            }
+        }
+        meta().ReplaceGameState(GameState::Gameplay, GameState::MainMenu);
+        RunFor(0.1); // the run's money is reset on a fixed step
+        Engine::Entities::Group<GameEntity>& requests = game().GetGroup(GameMatcher::ProgressCombatClockRequest());
+        requests.onEntityAdded.Add(&_watch, [this](auto&, GameEntity, int, auto*) { ++clockProgressions; });
+    }
+
+    static bool IsLoaded(std::string_view path) {
+        try {
+            Find(path);
+            return true;
+        } catch (const Error&) {
+            return false;
+        }
+    }
+
+    static Ref<ItemConfig> Item(std::string_view name) {
+        return Resources::Load<ItemConfig>(fmt::format("Config/Items/{}.json", name));
+    }
+
+    /// What a sling phase leaves behind: the run's offers and money, and the clock at the pick.
+    void Open(std::vector<Ref<ItemConfig>> offers, int money, int freeRerolls = 0) {
+        game().ReplaceShopOffers(std::move(offers));
+        game().ReplaceFreeRerollsRemaining(freeRerolls);
+        meta().ReplaceRoundResources({{ResourceType::GameCurrency, money}});
+        meta().ReplaceRoundRerollExpenses({{ResourceType::GameCurrency, 0}});
+        game().ReplaceCombatClock(CombatClockState::ItemPick, CombatClockState::ShurikenFly);
+        RunFor(0.5);
+        ASSERT_EQ(meta().gameSubState().current, GameSubState::ItemPick);
+    }
+
+    /// A point of that piece of the window where the pointer finds it, at its middle.
+    Vector2 Middle(std::string_view path) const {
+        const Ref<RectTransform> rect = Find("Pick Screen/Panel/" + std::string(path))->transform().As<RectTransform>();
+        const Vector3 middle = rect->TransformPoint({rect->rect().center().x, rect->rect().center().y, 0});
+        return {middle.x, middle.y};
+    }
+
+    static Ref<Kelmaro::ShopBuyButton> Offer(int index) {
+        return Find<Kelmaro::ShopBuyButton>(fmt::format("Pick Screen/Panel/Offer{}", index));
+    }
+    static std::string TextOf(std::string_view path) {
+        return Find<Text>("Pick Screen/Panel/" + std::string(path))->text();
+    }
+    static int Money() { return meta().roundResources().values.at(ResourceType::GameCurrency); }
+    static int Bought(const Ref<ItemConfig>& item) {
+        int count = 0;
+        for (const GameEntity& entity : game().GetGroup(GameMatcher::ShopItem()).GetEntities()) {
+            count += entity.shopItem().itemConfig == item ? 1 : 0;
+        }
+        return count;
+    }
+    static float Alpha() { return Find<CanvasGroup>("Pick Screen")->alpha; }
+
+    static Contexts& contexts() { return Contexts::sharedInstance(); }
+    static GameContext& game() { return contexts().game(); }
+    static MetaContext& meta() { return contexts().meta(); }
+
+    GameEntity player;
+    int clockProgressions = 0;
+
+private:
+    Engine::Lifetime _watch;
+};
+
+TEST_F(ItemPickTest, ATapOnAnOfferBuysItAndOnlyTheFirstTapOfAPickCounts) {
+    Open({Item("AttackBoost"), Item("Armor"), Item("Evasion")}, 40);
+    EXPECT_FLOAT_EQ(Alpha(), 1);
+    const Ref<ItemConfig> bought = Offer(1)->itemConfig;
+    ASSERT_TRUE(bought);
+    const int price = Offer(1)->price;
+    EXPECT_EQ(price, bought->basePrice) << "nothing of it is bought yet";
+    EXPECT_EQ(TextOf("Offer1/Price/Amount"), std::to_string(price));
+
+    Tap(Middle("Offer1"));
+    Tap(Middle("Skip Button"));
+    Tap(Middle("Offer2"));
+    Offer(2)->Click();
+    Find<Kelmaro::SkipChoiceButton>("Pick Screen/Panel/Skip Button")->Click();
+    RunFrames(2);
+    EXPECT_EQ(Bought(bought), 1);
+    EXPECT_EQ(game().GetGroup(GameMatcher::ShopItem()).count(), 1) << "the later taps and clicks buy nothing";
+    EXPECT_EQ(Money(), 40 - price);
+    EXPECT_EQ(clockProgressions, 1) << "one pick moves the clock on once";
+    EXPECT_FALSE(game().hasItemSkipCount());
+    EXPECT_EQ(meta().gameSubState().current, GameSubState::None);
+    RunFor(0.6);
+    EXPECT_FLOAT_EQ(Alpha(), 0);
+}
+
+TEST_F(ItemPickTest, PricesRiseWithEachCopyAndAnOfferTooDearForTheRunIsNotSold) {
+    const Ref<ItemConfig> katana = Item("AttackBoost"); // 15, then 10 more per copy
+    Open({katana}, 40);
+    Tap(Middle("Offer1"));
+    EXPECT_EQ(Money(), 25);
+    RunFor(0.6);
+
+    Open({katana}, 20);
+    EXPECT_EQ(Offer(1)->price, 25);
+    EXPECT_EQ(TextOf("Offer1/Price/Amount"), "25");
+    const Ref<Kelmaro::ItemLevelPanel> stars = Offer(1)->levelView;
+    EXPECT_TRUE(stars->gameObject()->activeSelf()) << "a limited item shows its stars";
+    EXPECT_EQ(stars->levelStars[0]->sprite, stars->activeSprite) << "one copy bought";
+    EXPECT_EQ(stars->levelStars[1]->sprite, stars->inactiveSprite);
+    EXPECT_EQ(std::ranges::count_if(stars->levelStars,
+                                    [](const Ref<Image>& star) { return star->gameObject()->activeSelf(); }),
+              katana->maxAmount);
+    EXPECT_EQ(Find<Text>("Pick Screen/Panel/Offer1/Price/Amount")->color, Offer(1)->tooExpensiveLabelColor);
+    EXPECT_FALSE(Find("Pick Screen/Panel/Offer2")->activeSelf()) << "one item in the list fills one offer";
+    EXPECT_FALSE(Find("Pick Screen/Panel/Offer3")->activeSelf());
+    const int progressions = clockProgressions;
+    Tap(Middle("Offer1"));
+    EXPECT_EQ(Bought(katana), 1);
+    EXPECT_EQ(Money(), 20);
+    EXPECT_EQ(clockProgressions, progressions);
+    EXPECT_EQ(meta().gameSubState().current, GameSubState::ItemPick) << "the window stays open";
+}
+
+TEST_F(ItemPickTest, AHealIsOfferedOnlyToAHurtPlayerAndSpareOffersAreHidden) {
+    player.ReplaceHealth(100);
+    Open({Item("Heal"), Item("Armor")}, 40);
+    EXPECT_EQ(Offer(1)->itemConfig, Item("Armor"));
+    EXPECT_FALSE(Find("Pick Screen/Panel/Offer2")->activeSelf());
+    EXPECT_FALSE(Find("Pick Screen/Panel/Offer3")->activeSelf());
+    Tap(Middle("Skip Button"));
+    RunFor(0.6);
+
+    player.ReplaceHealth(40);
+    Open({Item("Heal"), Item("Armor")}, 40);
+    EXPECT_TRUE(Find("Pick Screen/Panel/Offer2")->activeSelf());
+    EXPECT_NE(Offer(1)->itemConfig, Offer(2)->itemConfig);
+    EXPECT_FALSE(Find("Pick Screen/Panel/Offer3")->activeSelf());
+}
+
+TEST_F(ItemPickTest, ARerollUsesAFreeOneFirstThenMoneyAndASkipDropsItsPendingShow) {
+    Open({Item("AttackBoost"), Item("Armor"), Item("Evasion"), Item("LifeSteal")}, 2 * RerollPrice, 1);
+    EXPECT_EQ(TextOf("Reroll Button/Price"), "FREE");
+    EXPECT_FALSE(Find("Pick Screen/Panel/Reroll Button/Coin")->activeSelf());
+
+    Tap(Middle("Reroll Button"));
+    EXPECT_EQ(game().freeRerollsRemaining().value, 0);
+    EXPECT_EQ(Money(), 2 * RerollPrice) << "the free reroll is used even though the run could pay";
+    EXPECT_EQ(meta().roundRerollExpenses().values.at(ResourceType::GameCurrency), 0);
+    EXPECT_EQ(TextOf("Reroll Button/Price"), std::to_string(RerollPrice));
+    EXPECT_TRUE(Find("Pick Screen/Panel/Reroll Button/Coin")->activeSelf());
+    RunFor(0.5);
+
+    Tap(Middle("Reroll Button"));
+    Tap(Middle("Reroll Button"));
+    EXPECT_EQ(Money(), 0) << "exactly the price in hand still pays for a reroll";
+    EXPECT_EQ(meta().roundRerollExpenses().values.at(ResourceType::GameCurrency), 2 * RerollPrice);
+    EXPECT_EQ(game().rerollCount().value, 3);
+    EXPECT_EQ(clockProgressions, 0) << "a reroll does not end the pick";
+
+    // The last reroll's show is still waiting when the skip comes.
+    Tap(Middle("Skip Button"));
+    RunFor(0.8);
+    EXPECT_EQ(clockProgressions, 1);
+    EXPECT_EQ(game().itemSkipCount().value, 1);
+    EXPECT_EQ(meta().gameSubState().current, GameSubState::None) << "the dropped show does not reopen the pick";
+    EXPECT_FLOAT_EQ(Alpha(), 0);
+    EXPECT_FALSE(Find<CanvasGroup>("Pick Screen")->interactable);
+}
+
+TEST_F(ItemPickTest, TheNextRunOpensThePickAgainWithNothingBoughtOrCounted) {
+    const Ref<ItemConfig> katana = Item("AttackBoost");
+    Open({katana}, 40, 1);
+    Tap(Middle("Reroll Button"));
+    RunFor(0.5);
+    Tap(Middle("Offer1"));
+    RunFor(0.6);
+    ASSERT_EQ(Bought(katana), 1);
+
+    // Back to the menu: the run's Game context goes, and the next run starts afresh.
+    meta().ReplaceGameState(GameState::MainMenu, GameState::Gameplay);
+    RunFrames(1);
+    game().Reset();
+    player = game().CreateEntity();
+    player.isPlayer(true);
+    player.AddMaxHealth(100);
+    player.AddHealth(50);
+    meta().ReplaceGameState(GameState::Gameplay, GameState::MainMenu);
+    RunFor(0.1);
+    EXPECT_FALSE(game().hasRerollCount());
+    EXPECT_FALSE(game().hasItemSkipCount());
+
+    const int progressions = clockProgressions;
+    Open({katana}, 40);
+    EXPECT_EQ(Offer(1)->price, katana->basePrice) << "the item is back at level 0";
+    EXPECT_FLOAT_EQ(Alpha(), 1);
+    Tap(Middle("Skip Button"));
+    EXPECT_EQ(game().itemSkipCount().value, 1);
+    EXPECT_EQ(clockProgressions, progressions + 1) << "the buttons work in the second run too";
+}
+
+TEST_F(ItemPickTest, EveryShippedItemHasItsOwnKindAPictureAndAPriceAndAMaxHealthItemMustSayWhetherItHeals) {
+    const std::pair<const char*, Kelmaro::SkillType> kinds[] = {
+        {"Heal", Kelmaro::SkillType::Heal},
+        {"MaxHealth", Kelmaro::SkillType::MaxHealth},
+        {"AttackBoost", Kelmaro::SkillType::AttackBoost},
+        {"Evasion", Kelmaro::SkillType::Evasion},
+        {"Armor", Kelmaro::SkillType::Armor},
+        {"CritDamageBoost", Kelmaro::SkillType::CritDamageBoost},
+        {"CritDamageChance", Kelmaro::SkillType::CritDamageChance},
+        {"LifeSteal", Kelmaro::SkillType::LifeSteal},
+        {"MultiAttack", Kelmaro::SkillType::MultiAttack},
+        {"BiggerShuriken", Kelmaro::SkillType::BiggerShuriken},
+        {"AdditionalShuriken", Kelmaro::SkillType::AdditionalShuriken}};
+    for (const auto& [file, kind] : kinds) {
+        SCOPED_TRACE(file);
+        const Ref<ItemConfig> item = Item(file);
+        ASSERT_TRUE(item->skillConfig);
+        EXPECT_EQ(item->skillConfig->skillType, kind);
+        EXPECT_TRUE(item->sprite);
+        EXPECT_FALSE(item->displayName.empty());
+        EXPECT_FALSE(item->skillConfig->description.empty());
+        EXPECT_GT(item->basePrice, 0) << "no shipped item is free";
+        EXPECT_GT(item->skillConfig->bonus, 0);
+        EXPECT_GT(item->maxAmount, 0) << "a first-pass offer needs room for a copy";
+    }
+
+    // Each one fills an offer without a clipped or shrunken-away text.
+    for (const auto& [file, kind] : kinds) {
+        SCOPED_TRACE(file);
+        Open({Item(file)}, 100);
+        for (const char* text : {"Offer1/Name", "Offer1/Description", "Offer1/Price/Amount"}) {
+            const Ref<Text> label = Find<Text>("Pick Screen/Panel/" + std::string(text));
+            EXPECT_FALSE(label->layout().overflows()) << text;
+            EXPECT_GE(label->layout().fontSize(), 34) << text;
+        }
+        EXPECT_EQ(Offer(1)->levelView->gameObject()->activeSelf(), Item(file)->limitedAmount);
+        Tap(Middle("Skip Button"));
+        RunFor(0.6);
+    }
+    const Ref<Text> description = Find<Text>("Pick Screen/Panel/Offer1/Description");
+    description->text(std::string(40, 'W') + " " + std::string(40, 'W') + " " + std::string(40, 'W'));
+    EXPECT_TRUE(description->layout().overflows()) << "the measure would see a text too long for its offer";
+
+    std::ofstream(content.path() / "Config/Items/Plain.json")
+        << R"({"type": "ItemConfig", "skillConfig": {"type": "SkillConfig", "skillType": "MaxHealth"}})";
+    try {
+        Item("Plain");
+        ADD_FAILURE() << "a plain skill on a MaxHealth item was accepted";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("Config/Items/Plain.json"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("skillConfig"));
+    }
+}
+
+/// The same window drawn for real on a phone-shaped screen.
+class ItemPickPictureTest : public ItemPickTest {
+protected:
+    std::unique_ptr<HeadlessHost> MakeHost() override {
+        UseFewRenderingThreads();
+        auto made = std::make_unique<OffscreenHost>(data.path(), seed);
+        made->screenInfo = {1080, 1920, 400};
+        return made;
+    }
+    void SetUp() override {
+        ItemPickTest::SetUp();
+        KeepGraphicsDriversLoaded();
+    }
+};
+
+TEST_F(ItemPickPictureTest, TheWindowShowsThreeWholeOffersAndItsButtons) {
+    player.ReplaceHealth(40);
+    const Ref<ItemConfig> shield = Item("Armor");
+    game().CreateEntity().AddShopItem(shield);
+    Open({Item("Heal"), shield, Item("MaxHealth")}, 20, 0);
+    RunFrames(2);
+    Bitmap picture;
+    Graphics::CaptureScreen(picture);
+    if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
+        picture.SavePng(std::filesystem::path(folder) / "ItemPick.png");
+    }
+    for (int i = 1; i <= 3; ++i) {
+        const Ref<Text> name = Find<Text>(fmt::format("Pick Screen/Panel/Offer{}/Name", i));
+        EXPECT_GE(name->layout().fontSize(), 34) << "names keep a readable size";
+        const Ref<Text> description = Find<Text>(fmt::format("Pick Screen/Panel/Offer{}/Description", i));
+        EXPECT_FALSE(description->text().empty());
+        EXPECT_GE(description->layout().fontSize(), 34);
+        EXPECT_FALSE(name->layout().overflows()) << "no name is clipped";
+        EXPECT_FALSE(description->layout().overflows()) << "no description is clipped";
+    }
+}
+
+} // namespace

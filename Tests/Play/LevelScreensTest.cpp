@@ -1,0 +1,142 @@
+#include "Tests/Engine/Rendering/DriverLeaks.h"
+#include "Tests/Play/GameTest.h"
+
+#include "Engine/Content/Resources.h"
+#include "Engine/Host/OffscreenHost.h"
+#include "Engine/Injection/SceneContainer.h"
+#include "Engine/Rendering/Bitmap.h"
+#include "Engine/Rendering/Graphics.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Ui/RectTransform.h"
+#include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
+#include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
+#include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
+#include "_Game/Sources/Features/GameState/Services/GameStateService.h"
+#include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
+#include "_Game/Sources/Generated/Contexts.h"
+#include "_Game/Sources/Generated/Game/GameContext.h"
+#include "_Game/Sources/Generated/Meta/MetaContext.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <fstream>
+
+using Kelmaro::GameResult;
+using Kelmaro::GameState;
+using Kelmaro::GameSubState;
+using Kelmaro::ResourceType;
+
+namespace {
+
+/// The run's display and the level's windows drawn for real over a plain backdrop. With PLONKY_SCREENSHOTS set to a
+/// folder, the pictures are also saved there, for people to look at.
+class LevelScreensTest : public GameTest {
+protected:
+    std::unique_ptr<Engine::HeadlessHost> MakeHost() override {
+        UseFewRenderingThreads();
+        auto made = std::make_unique<Engine::OffscreenHost>(data.path(), seed);
+        made->screenInfo = {1080, 1920, 400};
+        return made;
+    }
+
+    void SetUp() override {
+        UseCopyOfShippedContent();
+        GameTest::SetUp();
+        KeepGraphicsDriversLoaded();
+        ASSERT_TRUE(RunUntilBooted());
+        ASSERT_TRUE(RunUntil(
+            [] {
+                const auto objects = Engine::FindObjectsOfType<Engine::Transform>(Engine::Search::IncludeInactive);
+                return std::ranges::none_of(objects,
+                                            [](const auto& object) { return object->name() == "Loading Screen"; });
+            },
+            5));
+        _gameState = &Engine::SceneContainer::Of("Core").Resolve<Kelmaro::GameStateService>();
+        std::ofstream(content.path() / "Config/ShotStage.json")
+            << R"({"type": "DungeonStageConfig", "waves": [{"content": [{"enemy": "Templates/Enemies/Default.json"}]},
+                  {"content": [{"enemy": "Templates/Enemies/Default.json"}]},
+                  {"content": [{"enemy": "Templates/Enemies/Default.json"}]}]})";
+        std::ofstream(content.path() / "Config/ShotDungeon.json")
+            << R"({"type": "DungeonConfig", "stages": ["Config/ShotStage.json", "Config/ShotStage.json",
+                  "Config/ShotStage.json", "Config/ShotStage.json"]})";
+        LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+            {"name": "Backdrop", "components": {"RectTransform": {}, "Canvas": {"sortingOrder": 15}},
+             "children": [{"name": "Fight", "components": {"RectTransform": {"stretch": 0}, "Image": {"color": "#7cc6f2"}}},
+                          {"name": "Board", "components": {"RectTransform": {"anchor": [0.5, 0], "pivot": [0.5, 0],
+                           "size": [1080, 1260]}, "Image": {"color": "#3f8f6b"}}}]},
+            {"name": "Hud", "template": "Templates/Game/RunHud.json"},
+            {"name": "Windows", "template": "Templates/Game/LevelWindows.json"}])");
+
+        const Engine::Ref<Kelmaro::DungeonConfig> dungeon =
+            Engine::Resources::Load<Kelmaro::DungeonConfig>("Config/ShotDungeon.json");
+        MetaContext& meta = contexts().meta();
+        meta.ReplaceCurrentDungeon(1, dungeon);
+        meta.ReplaceCurrentStage(1, dungeon->stages[1]);
+        meta.ReplaceCurrentWave(1, Engine::Ref<DungeonWaveConfig>(&dungeon->stages[1]->waves[1]));
+        _gameState->SetState(GameState::Gameplay);
+        RunFrames(2);
+        meta.ReplaceRoundResources({{ResourceType::SoftCurrency, 35},
+                                    {ResourceType::Key, 0},
+                                    {ResourceType::HardCurrency, 0},
+                                    {ResourceType::GameCurrency, 120}});
+        contexts().game().ReplaceCombatClock(Kelmaro::CombatClockState::PlayerAttack,
+                                             Kelmaro::CombatClockState::PlayerRun);
+        RunFor(0.5);
+    }
+
+    std::unique_ptr<Engine::Bitmap> Capture(std::string_view screen) const {
+        auto picture = std::make_unique<Engine::Bitmap>();
+        Engine::Graphics::CaptureScreen(*picture);
+        if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
+            picture->SavePng(std::filesystem::path(folder) / fmt::format("{}-1080x1920.png", screen));
+        }
+        return picture;
+    }
+
+    /// The colour drawn in that piece of the interface, half way up and at that fraction of its width: a button's face
+    /// lies beside the label in its middle, and beside any icon on its left.
+    static Engine::Color ColourAt(const Engine::Bitmap& picture, std::string_view path, float across = 0.12f) {
+        const Engine::Ref<Engine::RectTransform> rect = Find(path)->transform().As<Engine::RectTransform>();
+        const Engine::Rect local = rect->rect();
+        const Engine::Vector3 point = rect->TransformPoint({local.x + local.width * across, local.center().y, 0});
+        return picture.GetPixel(static_cast<int>(point.x), static_cast<int>(point.y));
+    }
+
+    static bool IsGreen(Engine::Color colour) { return colour.g > 0.55f && colour.g > colour.r + 0.2f; }
+    static bool IsYellow(Engine::Color colour) { return colour.r > 0.7f && colour.g > 0.6f && colour.b < 0.4f; }
+
+    static Contexts& contexts() { return Contexts::sharedInstance(); }
+
+    Kelmaro::GameStateService* _gameState = nullptr;
+};
+
+TEST_F(LevelScreensTest, TheRunDisplayTheReviveOfferAndBothEndScreensAreDrawn) {
+    const std::unique_ptr<Engine::Bitmap> hud = Capture("RunHud");
+    EXPECT_TRUE(IsYellow(ColourAt(*hud, "Hud/Top Band/Stage Progress/Current Stage"))) << "the stage being played";
+
+    _gameState->SetSubState(GameSubState::Revive);
+    _gameState->SetGameResult(GameResult::Failure);
+    RunFor(0.5);
+    const std::unique_ptr<Engine::Bitmap> revive = Capture("ReviveWindow");
+    EXPECT_TRUE(IsGreen(ColourAt(*revive, "Windows/Revive Window/Content/Panel/Revive Button", 0.92f)));
+
+    _gameState->SetState(GameState::GameOver);
+    RunFor(0.5);
+    const std::unique_ptr<Engine::Bitmap> lost = Capture("LostScreen");
+    EXPECT_TRUE(IsGreen(ColourAt(*lost, "Windows/End Screen/Lost/Collect Button")));
+    EXPECT_FALSE(IsGreen(ColourAt(*lost, "Windows/Revive Window/Content/Panel/Revive Button", 0.92f)))
+        << "the revive offer is gone once the level is lost";
+
+    _gameState->SetState(GameState::Gameplay);
+    RunFrames(2);
+    contexts().meta().ReplaceRoundResources({{ResourceType::SoftCurrency, 35}});
+    _gameState->SetState(GameState::GameOver);
+    _gameState->SetGameResult(GameResult::Success);
+    RunFor(0.5);
+    const std::unique_ptr<Engine::Bitmap> won = Capture("WonScreen");
+    EXPECT_TRUE(IsGreen(ColourAt(*won, "Windows/End Screen/Won/Collect Button")));
+    EXPECT_TRUE(IsYellow(ColourAt(*won, "Windows/End Screen/Won/Double Button", 0.92f)));
+}
+
+} // namespace

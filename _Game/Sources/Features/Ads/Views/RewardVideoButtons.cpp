@@ -1,0 +1,140 @@
+#include "_Game/Sources/Features/Ads/Views/RewardVideoButtons.h"
+
+#include "Engine/Reflection/Fields.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/CanvasGroup.h"
+#include "_Game/Sources/Features/Ads/Services/AdServices.h"
+#include "_Game/Sources/Features/GameState/Services/GameStateService.h"
+#include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
+#include "_Game/Sources/Generated/Contexts.h"
+#include "_Game/Sources/Generated/Game/GameContext.h"
+#include "_Game/Sources/Generated/Meta/MetaContext.h"
+
+namespace Kelmaro {
+
+namespace {
+
+int RoundCoins(MetaContext& meta) {
+    if (!meta.hasRoundResources()) {
+        return 0;
+    }
+    const auto& values = meta.roundResources().values;
+    const auto found = values.find(ResourceType::SoftCurrency);
+    return found == values.end() ? 0 : found->second;
+}
+
+} // namespace
+
+void ShowButtonGroup(Engine::CanvasGroup& group, bool visible) {
+    group.alpha = visible ? 1.0f : 0.0f;
+    group.interactable = visible;
+    group.blocksRaycasts = visible;
+}
+
+void EndGameRewardVideoButton::Describe(Engine::Fields& fields) {
+    fields.Add("button", button).Required();
+    fields.Add("group", group).Required();
+}
+
+void EndGameRewardVideoButton::Awake() {
+    button->onClick.Add(this, &EndGameRewardVideoButton::OnClick);
+    _listener = _contexts->meta().CreateEntity();
+    _listener.AddAnyGameResultListener(Engine::Ref<IAnyGameResultListener>(this));
+}
+
+void EndGameRewardVideoButton::OnDestroy() {
+    if (_listener.isEnabled()) {
+        _listener.Destroy();
+    }
+}
+
+void EndGameRewardVideoButton::OnAnyGameResult(MetaEntity /*entity*/, const GameResult& /*value*/) {
+    Setup(_adService->IsRewardedAvailable() && RoundCoins(_contexts->meta()) > 0);
+}
+
+void EndGameRewardVideoButton::Setup(bool visible) {
+    if (group) {
+        ShowButtonGroup(*group, visible);
+    }
+}
+
+void EndGameRewardVideoButton::OnClick() {
+    _adService->ShowRewarded(AdPlacements::DoubleReward,
+                             [self = Engine::Ref<EndGameRewardVideoButton>(this)](bool isRewarded) {
+                                 if (self) {
+                                     self->OnReward(isRewarded);
+                                 }
+                             });
+}
+
+void EndGameRewardVideoButton::OnReward(bool isRewarded) {
+    Setup(false);
+    if (!isRewarded) {
+        return;
+    }
+    MetaContext& meta = _contexts->meta();
+    const bool hadCoins = meta.hasRoundResources() && meta.roundResources().values.contains(ResourceType::SoftCurrency);
+    const int doubled = hadCoins ? 2 * RoundCoins(meta) : 20;
+    // The run's other entries go: the end screen banks only the doubled coins.
+    meta.ReplaceRoundResources({{ResourceType::SoftCurrency, doubled}});
+}
+
+void ReviveRewardVideoButton::Describe(Engine::Fields& fields) {
+    fields.Add("button", button).Required();
+    fields.Add("group", group).Required();
+}
+
+void ReviveRewardVideoButton::Awake() {
+    button->onClick.Add(this, &ReviveRewardVideoButton::OnClick);
+    _listener = _contexts->meta().CreateEntity();
+    _listener.AddAnyGameSubStateListener(Engine::Ref<IAnyGameSubStateListener>(this));
+}
+
+void ReviveRewardVideoButton::OnDestroy() {
+    if (_listener.isEnabled()) {
+        _listener.Destroy();
+    }
+}
+
+void ReviveRewardVideoButton::OnAnyGameSubState(MetaEntity /*entity*/, const GameSubState& /*current*/,
+                                                const GameSubState& /*previous*/) {
+    // The window around it opens only for the revive, so it is seen only there.
+    Setup(true);
+}
+
+void ReviveRewardVideoButton::Setup(bool visible) {
+    if (group) {
+        ShowButtonGroup(*group, visible);
+    }
+}
+
+void ReviveRewardVideoButton::OnClick() {
+    _adService->ShowRewarded(AdPlacements::Revive,
+                             [self = Engine::Ref<ReviveRewardVideoButton>(this)](bool isRewarded) {
+                                 if (self) {
+                                     self->OnReward(isRewarded);
+                                 }
+                             });
+}
+
+void ReviveRewardVideoButton::OnReward(bool isRewarded) {
+    Setup(false);
+    if (!isRewarded) {
+        return;
+    }
+    GameContext& game = _contexts->game();
+    const GameEntity player = game.playerEntity();
+    if (!player.isEnabled()) {
+        return;
+    }
+    player.isKilled(false);
+    player.isRevive(true);
+    game.CreateEntity().isReviveCounter(true);
+    // Replaced rather than written in place, so that every view of the player's health hears of the full bar, not
+    // only those that redraw on the revive.
+    player.ReplaceHealth(player.maxHealth().value);
+    game.CreateEntity().isProgressCombatClockRequest(true);
+    _gameStateService->SetSubState(GameSubState::None);
+}
+
+} // namespace Kelmaro

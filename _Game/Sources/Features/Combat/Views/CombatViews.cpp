@@ -1,0 +1,182 @@
+#include "_Game/Sources/Features/Combat/Views/CombatViews.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Physics/HingeJoint2D.h"
+#include "Engine/Reflection/Fields.h"
+#include "Engine/Tweens/Tweens.h"
+#include "Engine/Ui/Text.h"
+#include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
+#include "_Game/Sources/Features/SceneObjects/Components/SceneObjectComponents.h"
+#include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
+#include "_Game/Sources/Features/Vacuum/Components/VacuumComponents.h"
+#include "_Game/Sources/Generated/Contexts.h"
+#include "_Game/Sources/Generated/Game/GameContext.h"
+
+namespace Kelmaro {
+
+namespace {
+
+const Engine::Animator::ParameterId Run("Run");
+
+} // namespace
+
+void ShieldLabel::OnEntityCreated(Contexts& /*contexts*/, GameObjectEntity& goe) {
+    _text = GetComponentInChildren<Engine::Text>(Engine::Search::IncludeInactive);
+    const GameEntity entity = goe.Entity();
+    entity.AddShieldListener(Engine::Ref<IShieldListener>(this));
+    Show(entity.hasShield() ? entity.shield().value : 0);
+}
+
+void ShieldLabel::OnShield(GameEntity /*entity*/, int value) {
+    Show(value);
+}
+
+void ShieldLabel::Show(int value) {
+    if (!_text) {
+        return;
+    }
+    Engine::Tweens::Kill(_text->transform(), true);
+    Engine::Tweens::PunchScale(_text->transform(), Engine::Vector3{0.2f}, 0.5f, {10, 1});
+    _text->text(std::to_string(value));
+}
+
+void PlayerArmorWidget::Describe(Engine::Fields& fields) {
+    GameStateView::Describe(fields);
+    fields.Add("text", text).Required();
+}
+
+void PlayerArmorWidget::OnAnyGameState(MetaEntity /*entity*/, const GameState& current, const GameState& /*previous*/) {
+    if (current != GameState::Gameplay) {
+        return;
+    }
+    bool made = false;
+    const GameEntity listener = _runListener.Get(*_contexts, made);
+    if (made) {
+        listener.AddAnyArmorListener(Engine::Ref<IAnyArmorListener>(this));
+    }
+    Show();
+}
+
+void PlayerArmorWidget::OnAnyArmor(GameEntity entity, int /*value*/) {
+    if (entity.isPlayer()) {
+        Show();
+    }
+}
+
+void PlayerArmorWidget::Show() {
+    const GameEntity player = _contexts->game().playerEntity();
+    if (player.isEnabled() && text) {
+        text->text(std::to_string(player.hasArmor() ? player.armor().value : 0));
+    }
+}
+
+void PlayerRunPhaseVisuals::Init() {
+    GameStateView::Init();
+    Listen();
+}
+
+// The listener made at injection ends with the Game context's reset after a run; a view that outlives the run
+// listens again when the next one begins.
+void PlayerRunPhaseVisuals::OnAnyGameState(MetaEntity /*entity*/, const GameState& current,
+                                           const GameState& /*previous*/) {
+    if (current == GameState::Gameplay) {
+        Listen();
+    }
+}
+
+void PlayerRunPhaseVisuals::Listen() {
+    bool made = false;
+    const GameEntity listener = _runListener.Get(*_contexts, made);
+    if (made) {
+        listener.AddAnyCombatClockListener(Engine::Ref<IAnyCombatClockListener>(this));
+    }
+}
+
+void PlayerRunPhaseVisuals::OnAnyCombatClock(GameEntity /*entity*/, const CombatClockState& current,
+                                             const CombatClockState& previous) {
+    const GameEntity player = _contexts->game().playerEntity();
+    if (!player.isEnabled() || !player.hasAnimator() || !player.animator().value) {
+        return;
+    }
+    if (current == CombatClockState::PlayerRun) {
+        player.animator().value->SetTrigger(Run);
+    } else if (previous == CombatClockState::PlayerRun) {
+        player.animator().value->ResetTrigger(Run);
+    }
+}
+
+void SkillSelectionParticle::Init() {
+    GameStateView::Init();
+    _particle = GetComponent<Engine::ParticleSystem>();
+    Listen();
+}
+
+void SkillSelectionParticle::OnAnyGameState(MetaEntity /*entity*/, const GameState& current,
+                                            const GameState& /*previous*/) {
+    if (current == GameState::Gameplay) {
+        Listen();
+    }
+}
+
+void SkillSelectionParticle::Listen() {
+    bool made = false;
+    const GameEntity listener = _runListener.Get(*_contexts, made);
+    if (made) {
+        listener.AddAnyCombatClockListener(Engine::Ref<IAnyCombatClockListener>(this));
+    }
+}
+
+void SkillSelectionParticle::OnAnyCombatClock(GameEntity /*entity*/, const CombatClockState& /*current*/,
+                                              const CombatClockState& previous) {
+    if (previous != CombatClockState::ItemPick || !_particle) {
+        return;
+    }
+    _burst.Kill();
+    _burst = Engine::Tweens::DelayedCall(this, BurstDelay, [this] {
+        if (_particle) {
+            _particle->Play();
+        }
+    });
+}
+
+void FollowPositionBehaviour::Describe(Engine::Fields& fields) {
+    Behaviour::Describe(fields);
+    fields.Add("offset", offset).Tooltip("World displacement from the vacuum's intake.");
+    fields.Add("joints", joints).Tooltip("Hinges that may swing while the follower moves.");
+}
+
+void FollowPositionBehaviour::Start() {
+    GameContext& game = _contexts->game();
+    if (game.hasVacuumInput()) {
+        _target = game.vacuumInput().instance;
+    }
+    _defaultPosition = transform()->position();
+}
+
+void FollowPositionBehaviour::Update() {
+    GameContext& game = _contexts->game();
+    const bool follows = _target && game.hasCombatClock() &&
+                         game.combatClock().current == CombatClockState::ShurikenSpin && game.isVacuumActive();
+    if (follows) {
+        _tween.Kill();
+        transform()->position(_target->position() + offset);
+        SetLimits(20);
+        return;
+    }
+    // Already home, a new move would only stand still for its whole length.
+    if (!_tween.IsPlaying() && transform()->position() != _defaultPosition) {
+        _tween = Engine::Tweens::Move(transform(), _defaultPosition, ReturnSeconds);
+    }
+    SetLimits(0);
+}
+
+void FollowPositionBehaviour::SetLimits(float degrees) {
+    for (const Engine::Ref<Engine::HingeJoint2D>& joint : joints) {
+        if (joint && joint->limits() != Engine::JointAngleLimits2D{-degrees, degrees}) {
+            joint->limits({-degrees, degrees});
+        }
+    }
+}
+
+} // namespace Kelmaro
