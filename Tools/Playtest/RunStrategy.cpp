@@ -140,11 +140,17 @@ LevelStrategy::Verdict RunStrategy::Play(const Observation& seen, Hand& hand) {
 }
 
 LevelStrategy::Verdict RunStrategy::PlayMenu(Hand& hand) {
+    // A person looks at the menu for a moment before pressing Play.
+    if (++_framesInMenu < MenuLookFrames) {
+        hand.Wait(1);
+        return {};
+    }
     const std::vector<Engine::Ref<Engine::Button>> start = ReachableButtonsOf("StartDungeonRequestButton");
     if (start.empty()) {
         return WaitFor("in the main menu", hand);
     }
     _idleFrames = 0;
+    _framesInMenu = 0;
     hand.Tap(ScreenCentreOf(*start.front()->gameObject()));
     // The menu fades out while the level loads; a second press would only be ignored.
     hand.Wait(30);

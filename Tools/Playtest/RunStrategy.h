@@ -24,6 +24,8 @@ public:
 
     /// Frames that a screen waiting for the player may go on offering nothing to press before the run gives up.
     static constexpr int PatienceFrames = 900;
+    /// Long enough for the menu to settle after the loading screen or a level.
+    static constexpr int MenuLookFrames = 150;
 
 private:
     Verdict PlayMenu(Hand& hand);
@@ -41,6 +43,7 @@ private:
     Kelmaro::GameState _lastState = Kelmaro::GameState::None;
     int _idleFrames = 0;
     int _throwsThisPhase = 0;
+    int _framesInMenu = 0;
     Kelmaro::CombatClockState _lastClock = Kelmaro::CombatClockState::None;
 };
 
