@@ -159,6 +159,7 @@ TEST_F(LevelWindowsTest, DecliningTheReviveEndsTheLevelOnTheLostScreen) {
     TapOn("Windows/Revive Window/Content/Panel/Decline Button");
     RunFrames(2);
     EXPECT_EQ(meta().gameState().current, GameState::GameOver);
+    EXPECT_EQ(meta().gameSubState().current, Kelmaro::GameSubState::None) << "the offer does not outlive the level";
     EXPECT_TRUE(player.isKilled());
     EXPECT_TRUE(IsOpen("Windows/End Screen"));
     EXPECT_TRUE(IsOpen("Windows/End Screen/Lost"));

@@ -18,7 +18,7 @@ void RegisterMenuTypes(Engine::TypeRegistry& types) {
     types.Add<LevelWidgetView, ProgressPointWidget, ZoneProgressBar>();
     types.Add<AddCoinsLabelComponent, AddGameCurrencyLabelComponent, AddResourceComponent, ResourceLabel>();
     types.Add<KeyIndicator, KeyRoundIndicator, RoundResourceLabel, RewardCoinsLabel, RoundCoinsLabel, RoundGemsLabel>();
-    types.Add<EndGameRewardVideoButton, ReviveRewardVideoButton>();
+    types.Add<EndGameRewardVideoButton, ReviveRewardVideoButton, DeclineReviveButton>();
     types
         .Add<ChangeGameStateButton, CollectRoundResourcesButton, PlayTweenOnButtonClick, ShakeTargetTransformOnClick>();
     types.Add<MoveParticlesByMagnetButton, SlingWaitingForInput, TabMainMenu, TabsMainMenuBehaviour>();

@@ -137,4 +137,20 @@ void ReviveRewardVideoButton::OnReward(bool isRewarded) {
     _gameStateService->SetSubState(GameSubState::None);
 }
 
+void DeclineReviveButton::Describe(Engine::Fields& fields) {
+    fields.Add("button", button).Required();
+}
+
+void DeclineReviveButton::Awake() {
+    button->onClick.Add(this, &DeclineReviveButton::OnClick);
+}
+
+void DeclineReviveButton::OnClick() {
+    if (_gameStateService->CurrentSubState() != GameSubState::Revive) {
+        return;
+    }
+    _gameStateService->SetSubState(GameSubState::None);
+    _gameStateService->SetState(GameState::GameOver);
+}
+
 } // namespace Kelmaro

@@ -66,4 +66,19 @@ private:
     Engine::Injected<IAdService> _adService{this};
 };
 
+/// Turns the revive down: the offer closes as a revive would close it, and the run ends. Leaving the offer open would
+/// carry it into the next level.
+class DeclineReviveButton final : public Engine::Behaviour {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    Engine::Ref<Engine::Button> button;
+
+private:
+    void Awake() override;
+    void OnClick();
+
+    Engine::Injected<GameStateService> _gameStateService{this};
+};
+
 } // namespace Kelmaro
