@@ -550,4 +550,59 @@ TEST_F(BubbleBoardTest, AGateFansEachShurikenOnceAndTwoGatesInOnePlaceAreOne) {
     EXPECT_EQ(most, 2u) << "on the way back down no gate fans anything again";
 }
 
+/// A board whose only bubble is a coin above the anchor, burst by a throw straight up; the shuriken flies on into
+/// nothing until its lifetime runs out.
+class BurstCoinTest : public BubbleBoardTest {
+protected:
+    GameEntity ThrowThroughTheCoin() {
+        WriteContent("Templates/BubbleSets/Lone.json", R"({"name": "Lone",
+            "components": {"GameObjectEntity": {"componentProcessors": [{"componentProcessor": "AddBubbleSetComponent"}]}},
+            "children": [{"name": "Coin", "template": "Templates/Board/BubbleCoin.json", "position": [0, 1],
+                "components": {"AddPossibleResetItemComponent": {"canReset": false}}}]})");
+        LoadBoard("Templates/BubbleSets/Lone.json", {0, 0});
+        RunFor(0.2);
+        const GameEntity coin = GetEntityWithGameObject(game(), Find("Coin"));
+        ThrowStraightUp();
+        EXPECT_TRUE(RunUntil([&] { return coin.isHit(); }, 2));
+        return coin;
+    }
+
+    static int Coins() {
+        const auto& values = contexts().meta().roundResources().values;
+        const auto found = values.find(ResourceType::SoftCurrency);
+        return found == values.end() ? 0 : found->second;
+    }
+};
+
+TEST_F(BurstCoinTest, ABurstBubbleThatFallsPastTheCollectorIsLostAndThePhaseEndsWithTheShuriken) {
+    const GameEntity coin = ThrowThroughTheCoin();
+    const int coinsBefore = Coins();
+    // Beside the collector, as a bubble pushed out past the walls: it falls below the board in about 2 s of game
+    // time, before the shuriken's lifetime (3 s of game time from the throw) is over.
+    coin.transform().instance->position({20, 1, 0});
+    ASSERT_TRUE(RunUntil([&] { return clockProgressions == 2; }, FlightSeconds / ShootTimeScale + 1))
+        << "the phase ends when the shuriken stops, without waiting for the lost bubble";
+    RunFrames(2);
+    EXPECT_TRUE(Bubbles().empty()) << "the bubble left the board";
+    EXPECT_EQ(Coins(), coinsBefore) << "a bubble lost below the board brings nothing";
+}
+
+TEST_F(BurstCoinTest, ABurstBubbleThatNeverSettlesHoldsThePhaseForAShurikensLifetimeAtMost) {
+    const GameEntity coin = ThrowThroughTheCoin();
+    // Kept drifting, as on a moving bumper: it never rests, never falls below the board, never reaches the collector.
+    const GameEntity shuriken = Shuriken();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            coin.rigidbody2D().value->gravityScale(0);
+            coin.rigidbody2D().value->velocity({0, 0.5f});
+            return shuriken.isDestroyed();
+        },
+        FlightSeconds / ShootTimeScale + 1));
+    RunFor(FlightSeconds / ShootTimeScale - 0.5);
+    EXPECT_EQ(clockProgressions, 1) << "a moving bubble still holds the phase open for a while";
+    EXPECT_EQ(game().combatClock().current, CombatClockState::ShurikenFly);
+    ASSERT_TRUE(RunUntil([&] { return clockProgressions == 2; }, 1)) << "then the phase ends all the same";
+    EXPECT_EQ(game().combatClock().current, CombatClockState::ItemPick);
+}
+
 } // namespace

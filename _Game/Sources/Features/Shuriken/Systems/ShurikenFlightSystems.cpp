@@ -111,7 +111,11 @@ void FinishShurikenPhaseSystem::Execute() {
     const bool triggered = _collector.count() > 0;
     _collector.ClearCollectedEntities();
     if (triggered || _waitingForBubbles) {
+        const bool wasWaiting = _waitingForBubbles;
         _waitingForBubbles = TryFinish();
+        if (_waitingForBubbles && !wasWaiting) {
+            _waitingSince = Engine::Time::time();
+        }
     }
 }
 
@@ -125,16 +129,6 @@ bool FinishShurikenPhaseSystem::TryFinish() {
             return false;
         }
     }
-    for (const GameEntity& bubble : _hitBubbles.GetEntities(_buffer)) {
-        if (!bubble.hasRigidbody2D()) {
-            continue;
-        }
-        const Engine::Vector2 velocity = bubble.rigidbody2D().value->velocity();
-        const double speedSquared = double(velocity.x) * double(velocity.x) + double(velocity.y) * double(velocity.y);
-        if (speedSquared > 0.01) {
-            return true;
-        }
-    }
     Common::IObjectPoolService* pool = nullptr;
     for (Common::IObjectPoolService* candidate : _pools.all()) {
         if (dynamic_cast<Common::ObjectPoolManager*>(candidate) != nullptr) {
@@ -144,6 +138,30 @@ bool FinishShurikenPhaseSystem::TryFinish() {
     if (pool == nullptr) {
         throw Engine::Error("The sling phase returns its shurikens to the default object pool, but none is bound: "
                             "give the core scene an ObjectPoolInstaller.");
+    }
+    // A bubble that the board keeps in motion (a moving bumper, a copy that fell outside the walls and past the
+    // collector) would hold the phase open for ever: it gets as long to settle as a shuriken gets to fly.
+    const bool waitedLongEnough =
+        _waitingForBubbles && Engine::Time::time() > _waitingSince + _config->shurikenLifetime;
+    bool moving = false;
+    for (const GameEntity& bubble : _hitBubbles.GetEntities(_buffer)) {
+        if (!bubble.hasRigidbody2D()) {
+            continue;
+        }
+        if (bubble.hasTransform() && bubble.hasGameObject() &&
+            bubble.transform().instance->position().y < _config->minHeight) {
+            // Fallen below the board without touching the collector: it is lost, like a shuriken there.
+            pool->Destroy(bubble.gameObject().instance);
+            continue;
+        }
+        const Engine::Vector2 velocity = bubble.rigidbody2D().value->velocity();
+        const double speedSquared = double(velocity.x) * double(velocity.x) + double(velocity.y) * double(velocity.y);
+        if (speedSquared > 0.01) {
+            moving = true;
+        }
+    }
+    if (moving && !waitedLongEnough) {
+        return true;
     }
     for (const GameEntity& shuriken : _shurikens.GetEntities(_buffer)) {
         if (shuriken.hasGameObject()) {

@@ -97,7 +97,9 @@ private:
     std::vector<GameEntity> _buffer;
     // A bubble that comes to rest raises no event, so a check held back by a moving one is repeated every frame.
     bool _waitingForBubbles = false;
+    float _waitingSince = 0.0f;
     Engine::InjectedList<Common::IObjectPoolService> _pools{this};
+    Engine::Injected<ShurikenConfig> _config{this};
 };
 
 /// Slows the game to the sling phase's time scale when the sling is armed or a shuriken flies.
