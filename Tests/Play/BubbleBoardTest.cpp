@@ -341,7 +341,8 @@ TEST_F(BubbleBoardTest, AFallingBubbleThroughAGateComesOutAsSeveralThatAllReachT
         }
     }
     ASSERT_TRUE(RunUntil([&] { return clockProgressions == 2; }, 10)) << "the phase waits for every drop";
-    EXPECT_EQ(contexts().meta().roundResources().values.at(ResourceType::GameCurrency), 3 * 3);
+    // Three big pearls, the pearl and its two copies, of 5 each.
+    EXPECT_EQ(contexts().meta().roundResources().values.at(ResourceType::GameCurrency), 3 * 5);
     EXPECT_TRUE(Bubbles().empty());
 }
 

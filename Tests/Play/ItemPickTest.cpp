@@ -40,7 +40,7 @@ using Kelmaro::ResourceType;
 
 namespace {
 
-constexpr int RerollPrice = 10; // the shipped player configuration's
+constexpr int RerollPrice = 3; // the shipped player configuration's
 
 /// The shipped item pick window in a scene of its own, during a run with a hurt player and some run money.
 class ItemPickTest : public GameTest {
@@ -155,15 +155,19 @@ TEST_F(ItemPickTest, ATapOnAnOfferBuysItAndOnlyTheFirstTapOfAPickCounts) {
 }
 
 TEST_F(ItemPickTest, PricesRiseWithEachCopyAndAnOfferTooDearForTheRunIsNotSold) {
-    const Ref<ItemConfig> katana = Item("AttackBoost"); // 15, then 10 more per copy
+    const Ref<ItemConfig> katana = Item("AttackBoost");
+    const int first = katana->basePrice;
+    const int second = katana->basePrice + katana->pricePerTier;
     Open({katana}, 40);
     Tap(Middle("Offer1"));
-    EXPECT_EQ(Money(), 25);
+    EXPECT_EQ(Money(), 40 - first);
     RunFor(0.6);
 
-    Open({katana}, 20);
-    EXPECT_EQ(Offer(1)->price, 25);
-    EXPECT_EQ(TextOf("Offer1/Price/Amount"), "25");
+    // One short of the second copy's price.
+    const int inHand = second - 1;
+    Open({katana}, inHand);
+    EXPECT_EQ(Offer(1)->price, second);
+    EXPECT_EQ(TextOf("Offer1/Price/Amount"), std::to_string(second));
     const Ref<Kelmaro::ItemLevelPanel> stars = Offer(1)->levelView;
     EXPECT_TRUE(stars->gameObject()->activeSelf()) << "a limited item shows its stars";
     EXPECT_EQ(stars->levelStars[0]->sprite, stars->activeSprite) << "one copy bought";
@@ -177,7 +181,7 @@ TEST_F(ItemPickTest, PricesRiseWithEachCopyAndAnOfferTooDearForTheRunIsNotSold) 
     const int progressions = clockProgressions;
     Tap(Middle("Offer1"));
     EXPECT_EQ(Bought(katana), 1);
-    EXPECT_EQ(Money(), 20);
+    EXPECT_EQ(Money(), inHand);
     EXPECT_EQ(clockProgressions, progressions);
     EXPECT_EQ(meta().gameSubState().current, GameSubState::ItemPick) << "the window stays open";
 }
