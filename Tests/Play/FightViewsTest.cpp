@@ -18,6 +18,8 @@
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
 #include "_Game/Sources/Core/GameController.h"
+#include "_Game/Sources/Core/VariableStepSystems.h"
+#include "_Game/Sources/Features/Board/Components/BoardComponents.h"
 #include "_Game/Sources/Features/Combat/Views/CombatViews.h"
 #include "_Game/Sources/Features/Combat/Views/TextPopups.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
@@ -25,12 +27,15 @@
 #include "_Game/Sources/Features/GameState/Services/GameStateService.h"
 #include "_Game/Sources/Features/Health/Views/CharacterHealthViews.h"
 #include "_Game/Sources/Features/Health/Views/EnemyLifeViews.h"
+#include "_Game/Sources/Features/Player/PlayerSystem.h"
+#include "_Game/Sources/Features/SceneObjects/Components/SceneObjectComponents.h"
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
 #include "_Game/Sources/Features/StatusEffects/Components/StatusEffectsComponent.h"
 #include "_Game/Sources/Features/StatusEffects/Config/StatusEffectConfig.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/ContextsExtensions.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
+#include "_Game/Sources/Generated/Game/GameMatcher.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 #include "_KelmaroCommon/Scripts/Pools/IObjectPoolService.h"
 
@@ -78,12 +83,14 @@ protected:
         Write("Templates/TestEffectIcon.json",
               R"({"name": "Icon", "components": {"SpriteRenderer": {"sprite": "Art/Effects/Dot.svg"}}})");
         UseEnemyConfig();
+        UseTestHero();
         GameTest::SetUp();
         ASSERT_TRUE(RunUntilBooted());
         LoadScene(R"([
             {"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
             {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
              "components": {"Camera": {"orthographicSize": 9.6}}},
+            {"name": "Hero Spot", "position": [-3.4, 4.6]},
             {"name": "Combat Effects", "template": "Templates/Fight/CombatEffects.json"}])",
                   "Fight");
         RunFrames(1);
@@ -106,6 +113,19 @@ protected:
             configs.push_back("Config/EnemyConfig.json");
         }
         std::ofstream(path) << configuration.dump(2);
+    }
+
+    /// The run's spawn hands out the test's hero, which arrives with a health of 10 from its progress.
+    void UseTestHero() {
+        const auto edit = [this](const std::string& file, const auto& change) {
+            const std::filesystem::path path = content.path() / file;
+            nlohmann::json config = nlohmann::json::parse(std::ifstream(path));
+            change(config);
+            std::ofstream(path) << config.dump(2);
+        };
+        edit("Config/PlayerConfig.json",
+             [](nlohmann::json& config) { config["template"] = "Templates/TestHero.json"; });
+        edit("Config/CharacterProgressionConfig.json", [](nlohmann::json& config) { config["basicHealth"] = 10; });
     }
 
     static Contexts& contexts() { return Contexts::sharedInstance(); }
@@ -155,11 +175,30 @@ protected:
         RunFrames(1);
     }
 
-    /// The hero of a new run, handed out by the pool as the run's spawn does, with play entered afterwards.
+    /// The hero of a new run, put on the fight strip's player spawn point by the run's own spawn.
     Engine::Ref<Engine::GameObject> StartRun() {
-        const Engine::Ref<Engine::GameObject> hero = Spawn("Templates/TestHero.json", {-3.4f, 4.6f, 0});
+        // A level brings its spawn point along; here the end of a run has taken the last one's entity away.
+        if (game().GetGroup(GameMatcher::SpawnPoint()).count() == 0) {
+            const GameEntity spot = game().CreateEntity();
+            spot.ReplaceTransform(Find("Hero Spot")->transform());
+            spot.ReplaceSpawnPoint(Kelmaro::CharacterType::Player);
+        }
         EnterState(GameState::Gameplay);
-        return hero;
+        RunFrames(1); // the arriving player is given the health of its progress first
+        const GameEntity player = game().playerEntity();
+        if (!player.isEnabled() || !player.hasGameObject()) {
+            throw Engine::Error("The run spawned no hero.");
+        }
+        return player.gameObject().instance;
+    }
+
+    static Kelmaro::PlayerSystem& PlayerFeature() {
+        for (const auto& member : core().Resolve<Kelmaro::VariableStepSystems>().members()) {
+            if (auto* player = dynamic_cast<Kelmaro::PlayerSystem*>(member.get())) {
+                return *player;
+            }
+        }
+        throw Engine::Error("The pipeline has no player feature.");
     }
 
     static std::string Screen(std::string_view path) {
@@ -395,11 +434,14 @@ TEST_F(FightViewsTest, TheScreenViewsKeepFollowingThePlayerInLaterRuns) {
         const Engine::Ref<Engine::ParticleSystem> burst = Find<Engine::ParticleSystem>("Combat Effects/Skill Burst");
         burst->Stop();
         burst->Clear();
+        // Without an enemy the player's turn would end in the frame that it began; the turn is not looked at here.
+        PlayerFeature().DeactivateReactiveSystems();
         game().ReplaceCombatClock(CombatClockState::PlayerAttack, CombatClockState::ItemPick);
         RunFrames(1);
         EXPECT_FALSE(burst->isPlaying()) << "the burst waits a moment";
         RunFor(Kelmaro::SkillSelectionParticle::BurstDelay + 0.05);
         EXPECT_TRUE(burst->isPlaying());
+        PlayerFeature().ActivateReactiveSystems();
     }
 }
 
