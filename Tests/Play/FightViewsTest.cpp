@@ -27,11 +27,15 @@
 #include "_Game/Sources/Features/GameState/Services/GameStateService.h"
 #include "_Game/Sources/Features/Health/Views/CharacterHealthViews.h"
 #include "_Game/Sources/Features/Health/Views/EnemyLifeViews.h"
+#include "_Game/Sources/Features/Items/Components/ItemComponents.h"
+#include "_Game/Sources/Features/Items/Config/ItemConfig.h"
+#include "_Game/Sources/Features/Perks/Components/PerkComponents.h"
 #include "_Game/Sources/Features/Player/PlayerSystem.h"
 #include "_Game/Sources/Features/SceneObjects/Components/SceneObjectComponents.h"
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
 #include "_Game/Sources/Features/StatusEffects/Components/StatusEffectsComponent.h"
 #include "_Game/Sources/Features/StatusEffects/Config/StatusEffectConfig.h"
+#include "_Game/Sources/Features/Upgrades/Components/UpgradeComponents.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/ContextsExtensions.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
@@ -442,6 +446,41 @@ TEST_F(FightViewsTest, TheScreenViewsKeepFollowingThePlayerInLaterRuns) {
         RunFor(Kelmaro::SkillSelectionParticle::BurstDelay + 0.05);
         EXPECT_TRUE(burst->isPlaying());
         PlayerFeature().ActivateReactiveSystems();
+    }
+}
+
+TEST_F(FightViewsTest, TheDamageNumberFollowsThePlayersAttackAtEachPurchaseUpgradeAndPerkAlsoInLaterRuns) {
+    LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+        {"name": "Damage Hud", "components": {"RectTransform": {}, "Canvas": {}}, "children": [
+            {"name": "Player Damage", "components": {"RectTransform": {}, "PlayerDamageWidget": {"text": "./Number"}},
+             "children": [{"name": "Number", "components": {"RectTransform": {}, "Text": {"text": "?"}}}]}]}])",
+              "Damage Hud");
+    RunFrames(1);
+    const auto shown = [] { return Find<Engine::Text>("Damage Hud/Player Damage/Number")->text(); };
+    EXPECT_EQ(shown(), "?") << "nothing to show before a run";
+
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        const GameEntity player = EntityOf(StartRun());
+        EXPECT_EQ(shown(), "10") << "the shipped progress's attack, with no perk, item or upgrade";
+
+        player.ReplaceDamage(21);
+        RunFrames(1);
+        EXPECT_EQ(shown(), "10") << "the number follows purchases, upgrades and perks, not every frame";
+        game().CreateEntity().AddShopItem(Engine::Resources::Load<Kelmaro::ItemConfig>("Config/Items/Armor.json"));
+        RunFrames(1);
+        EXPECT_EQ(shown(), "21") << "an item bought, one that leaves the attack as it is";
+
+        player.ReplaceDamage(33);
+        contexts().meta().ReplaceSimpleUpgradeBaseDamage(contexts().meta().simpleUpgradeBaseDamage().level);
+        RunFrames(1);
+        EXPECT_EQ(shown(), "33") << "the flat upgrade";
+
+        player.ReplaceDamage(40);
+        contexts().meta().ReplaceAttackBoostLevel(contexts().meta().attackBoostLevel().value);
+        RunFrames(1);
+        EXPECT_EQ(shown(), "40") << "the attack perk";
+        EndRun();
     }
 }
 
