@@ -324,6 +324,7 @@ TEST_F(FightViewsTest, AnEnemyAppearsAMomentAfterItsSpawnAndAKilledOneRisesAsAGh
     RunFor(Kelmaro::EnemySpawnBehaviour::SpawnDelay + 0.05);
     EXPECT_TRUE(body->activeSelf());
     EntityOf(again).ReplaceMaxHealth(8);
+    RunFrames(1); // a new enemy's health is first scaled by the perks, which fills it
     EntityOf(again).ReplaceHealth(4);
     RunFrames(1);
     EXPECT_FLOAT_EQ(Part<Engine::Image>(again, "Views/Health Bar/Fill")->fillAmount, 0.5f)
