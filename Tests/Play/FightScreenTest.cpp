@@ -14,6 +14,7 @@
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
 #include "_Game/Sources/Features/Enemies/Components/EnemyComponents.h"
 #include "_Game/Sources/Features/GameState/Services/GameStateService.h"
+#include "_Game/Sources/Features/Health/Views/EnemyLifeViews.h"
 #include "_Game/Sources/Features/SceneObjects/Components/SceneObjectComponents.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
@@ -109,9 +110,23 @@ TEST_F(FightScreenTest, AWaveStandsOnTheGroundLineFacingTheHeroAndARangedEnemySh
         wave.push_back({Resources::Load<GameObject>(path), 10});
     }
     game.CreateEntity().ReplaceSpawnEnemyRequest(std::move(wave));
-    RunFrames(3);
+    // Each enemy shows itself a moment after its spawn, out of a puff of smoke.
+    RunFor(Kelmaro::EnemySpawnBehaviour::SpawnDelay + 0.6);
 
+    // The bars above the heads are looked at elsewhere; here only the bodies count.
+    std::vector<Ref<GameObject>> bars;
+    for (const Ref<Transform>& transform : FindObjectsOfType<Transform>()) {
+        if (transform->name() == "Health Bar" && transform->gameObject()->activeSelf()) {
+            bars.push_back(transform->gameObject());
+            transform->gameObject()->SetActive(false);
+        }
+    }
+    ASSERT_EQ(bars.size(), 3U);
+    RunFrames(1);
     const std::unique_ptr<Bitmap> standing = Capture("Wave");
+    for (const Ref<GameObject>& bar : bars) {
+        bar->SetActive(true);
+    }
     for (const float x : {0.8f, 2.4f, 4.0f}) {
         EXPECT_TRUE(Covered(*standing, {x, 4.9f, 0.0f})) << "an enemy stands on the ground at " << x;
         EXPECT_FALSE(Covered(*standing, {x, 6.4f, 0.0f})) << "and is no giant";

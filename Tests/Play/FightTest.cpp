@@ -9,6 +9,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Transform.h"
+#include "_Game/Sources/Core/VariableStepSystems.h"
 #include "_Game/Sources/Features/Board/Components/BoardComponents.h"
 #include "_Game/Sources/Features/Combat/Components/CombatComponents.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
@@ -18,7 +19,9 @@
 #include "_Game/Sources/Features/GameState/Services/GameStateService.h"
 #include "_Game/Sources/Features/Health/Components/DealDamageRequestComponent.h"
 #include "_Game/Sources/Features/Health/Components/HealthComponents.h"
+#include "_Game/Sources/Features/Health/Views/EnemyLifeViews.h"
 #include "_Game/Sources/Features/Player/Config/PlayerConfig.h"
+#include "_Game/Sources/Features/Player/PlayerSystem.h"
 #include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
 #include "_Game/Sources/Features/SceneObjects/Components/SceneObjectComponents.h"
 #include "_Game/Sources/Features/Shuriken/Components/ShurikenComponents.h"
@@ -117,6 +120,9 @@ protected:
     GameEntity Player(int health, int armor = 0, float evasion = 0.0f) {
         const GameEntity player = Fighter("Fighting Hero", {-3.4f, 4.6f, 0.0f}, health);
         player.isPlayer(true);
+        RunFrames(1); // the arriving player is given the health of its progress first
+        player.ReplaceMaxHealth(health);
+        player.ReplaceHealth(health);
         player.ReplaceArmor(armor);
         player.ReplaceEvasionChance(evasion);
         return player;
@@ -157,6 +163,15 @@ protected:
     size_t LinesWith(std::string_view text) const {
         return static_cast<size_t>(std::ranges::count_if(
             logged, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+
+    /// Leaves the player's side alone: its attack turn and its arrival at the start of each run.
+    static void HoldPlayerFeature() {
+        for (const auto& member : core().Resolve<Kelmaro::VariableStepSystems>().members()) {
+            if (auto* player = dynamic_cast<Kelmaro::PlayerSystem*>(member.get())) {
+                player->DeactivateReactiveSystems();
+            }
+        }
     }
 
     /// Starts a turn as the clock's progression would.
@@ -255,6 +270,8 @@ TEST_F(FightTest, ThePlayerDiesAfterItsDeathIsShownAndThenLosesOrIsOfferedTheRev
         GameSubState subState;
     };
     const GameEntity player = Player(20);
+    // Each case enters play again, which would spawn a character of its own in place of this one.
+    HoldPlayerFeature();
     for (const Case& death : {Case{true, false, GameState::Gameplay, GameSubState::Revive},
                               Case{true, true, GameState::GameOver, GameSubState::None},
                               Case{false, false, GameState::GameOver, GameSubState::None}}) {
@@ -395,6 +412,7 @@ TEST_F(FightTest, EnemiesWalkOneAfterTheOtherNearestFirstAndTheTurnMovesTheClock
 
 TEST_F(FightTest, EnemiesStrikeThroughTheArmourAndTheDodgesAndHandTheTurnBack) {
     const GameEntity player = Player(100, 2);
+    HoldPlayerFeature(); // the turn handed back is the player's, whose shots would add requests of their own
     const GameEntity slime = Enemy("Slime", 0.0f, EnemyType::Default, 6);
     const GameEntity boar = Enemy("Boar", 1.0f, EnemyType::Melee, 12);
     const GameEntity dragonfly = Enemy("Dragonfly", 2.0f, EnemyType::Ranged, 9);
@@ -588,6 +606,9 @@ TEST_F(ShippedFightTest, TheEnemiesAndTheirConfigurationLoadAndTheLastCoinsLandB
     ASSERT_EQ(enemies.size(), 3U);
     for (const GameEntity& enemy : enemies) {
         EXPECT_GT(enemy.damage().value, 0);
+        ASSERT_TRUE(enemy.hasHealth() && enemy.hasMaxHealth()) << "the player's bullets must be able to kill it";
+        EXPECT_GT(enemy.health().value, 0);
+        EXPECT_EQ(enemy.health().value, enemy.maxHealth().value) << "it starts unhurt";
         EXPECT_TRUE(enemy.hasAnimator() && enemy.animator().value);
         const Engine::Vector3 at = enemy.transform().instance->position();
         EXPECT_FLOAT_EQ(at.y, 4.6f) << "on the ground line";
@@ -605,6 +626,7 @@ TEST_F(ShippedFightTest, TheEnemiesAndTheirConfigurationLoadAndTheLastCoinsLandB
         << "the strip's three enemy places";
     const GameEntity boar = *std::ranges::find_if(
         enemies, [](const GameEntity& enemy) { return enemy.enemyType().Value == EnemyType::Melee; });
+    RunFor(Kelmaro::EnemySpawnBehaviour::SpawnDelay + 0.05); // an enemy stands still until it has shown itself
     boar.ReplaceMaxHealth(10);
     boar.animator().value->SetTrigger("Attack");
     RunFor(0.15);

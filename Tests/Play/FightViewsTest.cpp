@@ -18,6 +18,8 @@
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
 #include "_Game/Sources/Core/GameController.h"
+#include "_Game/Sources/Core/VariableStepSystems.h"
+#include "_Game/Sources/Features/Board/Components/BoardComponents.h"
 #include "_Game/Sources/Features/Combat/Views/CombatViews.h"
 #include "_Game/Sources/Features/Combat/Views/TextPopups.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
@@ -25,12 +27,19 @@
 #include "_Game/Sources/Features/GameState/Services/GameStateService.h"
 #include "_Game/Sources/Features/Health/Views/CharacterHealthViews.h"
 #include "_Game/Sources/Features/Health/Views/EnemyLifeViews.h"
+#include "_Game/Sources/Features/Items/Components/ItemComponents.h"
+#include "_Game/Sources/Features/Items/Config/ItemConfig.h"
+#include "_Game/Sources/Features/Perks/Components/PerkComponents.h"
+#include "_Game/Sources/Features/Player/PlayerSystem.h"
+#include "_Game/Sources/Features/SceneObjects/Components/SceneObjectComponents.h"
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
 #include "_Game/Sources/Features/StatusEffects/Components/StatusEffectsComponent.h"
 #include "_Game/Sources/Features/StatusEffects/Config/StatusEffectConfig.h"
+#include "_Game/Sources/Features/Upgrades/Components/UpgradeComponents.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/ContextsExtensions.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
+#include "_Game/Sources/Generated/Game/GameMatcher.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 #include "_KelmaroCommon/Scripts/Pools/IObjectPoolService.h"
 
@@ -78,12 +87,14 @@ protected:
         Write("Templates/TestEffectIcon.json",
               R"({"name": "Icon", "components": {"SpriteRenderer": {"sprite": "Art/Effects/Dot.svg"}}})");
         UseEnemyConfig();
+        UseTestHero();
         GameTest::SetUp();
         ASSERT_TRUE(RunUntilBooted());
         LoadScene(R"([
             {"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
             {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
              "components": {"Camera": {"orthographicSize": 9.6}}},
+            {"name": "Hero Spot", "position": [-3.4, 4.6]},
             {"name": "Combat Effects", "template": "Templates/Fight/CombatEffects.json"}])",
                   "Fight");
         RunFrames(1);
@@ -106,6 +117,19 @@ protected:
             configs.push_back("Config/EnemyConfig.json");
         }
         std::ofstream(path) << configuration.dump(2);
+    }
+
+    /// The run's spawn hands out the test's hero, which arrives with a health of 10 from its progress.
+    void UseTestHero() {
+        const auto edit = [this](const std::string& file, const auto& change) {
+            const std::filesystem::path path = content.path() / file;
+            nlohmann::json config = nlohmann::json::parse(std::ifstream(path));
+            change(config);
+            std::ofstream(path) << config.dump(2);
+        };
+        edit("Config/PlayerConfig.json",
+             [](nlohmann::json& config) { config["template"] = "Templates/TestHero.json"; });
+        edit("Config/CharacterProgressionConfig.json", [](nlohmann::json& config) { config["basicHealth"] = 10; });
     }
 
     static Contexts& contexts() { return Contexts::sharedInstance(); }
@@ -155,11 +179,30 @@ protected:
         RunFrames(1);
     }
 
-    /// The hero of a new run, handed out by the pool as the run's spawn does, with play entered afterwards.
+    /// The hero of a new run, put on the fight strip's player spawn point by the run's own spawn.
     Engine::Ref<Engine::GameObject> StartRun() {
-        const Engine::Ref<Engine::GameObject> hero = Spawn("Templates/TestHero.json", {-3.4f, 4.6f, 0});
+        // A level brings its spawn point along; here the end of a run has taken the last one's entity away.
+        if (game().GetGroup(GameMatcher::SpawnPoint()).count() == 0) {
+            const GameEntity spot = game().CreateEntity();
+            spot.ReplaceTransform(Find("Hero Spot")->transform());
+            spot.ReplaceSpawnPoint(Kelmaro::CharacterType::Player);
+        }
         EnterState(GameState::Gameplay);
-        return hero;
+        RunFrames(1); // the arriving player is given the health of its progress first
+        const GameEntity player = game().playerEntity();
+        if (!player.isEnabled() || !player.hasGameObject()) {
+            throw Engine::Error("The run spawned no hero.");
+        }
+        return player.gameObject().instance;
+    }
+
+    static Kelmaro::PlayerSystem& PlayerFeature() {
+        for (const auto& member : core().Resolve<Kelmaro::VariableStepSystems>().members()) {
+            if (auto* player = dynamic_cast<Kelmaro::PlayerSystem*>(member.get())) {
+                return *player;
+            }
+        }
+        throw Engine::Error("The pipeline has no player feature.");
     }
 
     static std::string Screen(std::string_view path) {
@@ -281,6 +324,7 @@ TEST_F(FightViewsTest, AnEnemyAppearsAMomentAfterItsSpawnAndAKilledOneRisesAsAGh
     RunFor(Kelmaro::EnemySpawnBehaviour::SpawnDelay + 0.05);
     EXPECT_TRUE(body->activeSelf());
     EntityOf(again).ReplaceMaxHealth(8);
+    RunFrames(1); // a new enemy's health is first scaled by the perks, which fills it
     EntityOf(again).ReplaceHealth(4);
     RunFrames(1);
     EXPECT_FLOAT_EQ(Part<Engine::Image>(again, "Views/Health Bar/Fill")->fillAmount, 0.5f)
@@ -395,11 +439,49 @@ TEST_F(FightViewsTest, TheScreenViewsKeepFollowingThePlayerInLaterRuns) {
         const Engine::Ref<Engine::ParticleSystem> burst = Find<Engine::ParticleSystem>("Combat Effects/Skill Burst");
         burst->Stop();
         burst->Clear();
+        // Without an enemy the player's turn would end in the frame that it began; the turn is not looked at here.
+        PlayerFeature().DeactivateReactiveSystems();
         game().ReplaceCombatClock(CombatClockState::PlayerAttack, CombatClockState::ItemPick);
         RunFrames(1);
         EXPECT_FALSE(burst->isPlaying()) << "the burst waits a moment";
         RunFor(Kelmaro::SkillSelectionParticle::BurstDelay + 0.05);
         EXPECT_TRUE(burst->isPlaying());
+        PlayerFeature().ActivateReactiveSystems();
+    }
+}
+
+TEST_F(FightViewsTest, TheDamageNumberFollowsThePlayersAttackAtEachPurchaseUpgradeAndPerkAlsoInLaterRuns) {
+    LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+        {"name": "Damage Hud", "components": {"RectTransform": {}, "Canvas": {}}, "children": [
+            {"name": "Player Damage", "components": {"RectTransform": {}, "PlayerDamageWidget": {"text": "./Number"}},
+             "children": [{"name": "Number", "components": {"RectTransform": {}, "Text": {"text": "?"}}}]}]}])",
+              "Damage Hud");
+    RunFrames(1);
+    const auto shown = [] { return Find<Engine::Text>("Damage Hud/Player Damage/Number")->text(); };
+    EXPECT_EQ(shown(), "?") << "nothing to show before a run";
+
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        const GameEntity player = EntityOf(StartRun());
+        EXPECT_EQ(shown(), "10") << "the shipped progress's attack, with no perk, item or upgrade";
+
+        player.ReplaceDamage(21);
+        RunFrames(1);
+        EXPECT_EQ(shown(), "10") << "the number follows purchases, upgrades and perks, not every frame";
+        game().CreateEntity().AddShopItem(Engine::Resources::Load<Kelmaro::ItemConfig>("Config/Items/Armor.json"));
+        RunFrames(1);
+        EXPECT_EQ(shown(), "21") << "an item bought, one that leaves the attack as it is";
+
+        player.ReplaceDamage(33);
+        contexts().meta().ReplaceSimpleUpgradeBaseDamage(contexts().meta().simpleUpgradeBaseDamage().level);
+        RunFrames(1);
+        EXPECT_EQ(shown(), "33") << "the flat upgrade";
+
+        player.ReplaceDamage(40);
+        contexts().meta().ReplaceAttackBoostLevel(contexts().meta().attackBoostLevel().value);
+        RunFrames(1);
+        EXPECT_EQ(shown(), "40") << "the attack perk";
+        EndRun();
     }
 }
 

@@ -6,14 +6,25 @@
 #include "Tests/Support/EngineTest.h"
 #include "_Game/Sources/Features/Dungeon/Components/DungeonComponents.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
+#include "_Game/Sources/Features/Enemies/Components/EnemyComponents.h"
+#include "_Game/Sources/Features/Enemies/Config/EnemyConfig.h"
 #include "_Game/Sources/Features/GameState/Services/GameStateService.h"
+#include "_Game/Sources/Features/Health/Components/HealthComponents.h"
 #include "_Game/Sources/Features/Items/Config/ItemConfig.h"
+#include "_Game/Sources/Features/Perks/Components/PerkComponents.h"
+#include "_Game/Sources/Features/Perks/Config/PerkConfigs.h"
+#include "_Game/Sources/Features/Perks/Services/PerksService.h"
+#include "_Game/Sources/Features/Perks/Systems/PerkHealthSystems.h"
+#include "_Game/Sources/Features/Progression/Components/ProgressionComponents.h"
+#include "_Game/Sources/Features/Progression/Config/CharacterProgressionConfig.h"
 #include "_Game/Sources/Generated/Contexts.h"
+#include "_Game/Sources/Generated/Game/GameContext.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 #include "_KelmaroCommon/Scripts/Hashing/WangHash.h"
 #include "_KelmaroCommon/Scripts/Pools/IObjectPoolService.h"
 #include "_KelmaroCommon/Scripts/Storage/PrefsStorage.h"
 
+#include <functional>
 #include <numeric>
 #include <set>
 #include <tuple>
@@ -46,6 +57,7 @@ protected:
     void RegisterTypes(Engine::TypeRegistry& types) override {
         types.Add<DungeonsFeatureConfig, DungeonConfig, DungeonStageConfig>();
         types.Add<SkillConfig, MaxHealthSkillConfig, ItemConfig>();
+        types.Add<CharacterProgressionConfig, PerkTypeConfig, UpgradeLevel>();
     }
 
     void SetUp() override {
@@ -64,7 +76,8 @@ protected:
         storage = std::make_unique<Common::PrefsStorage>();
     }
 
-    void Wire(const std::vector<int>& zoneSizes, int loopAgainFrom, bool loopRandom = false) {
+    void Wire(const std::vector<int>& zoneSizes, int loopAgainFrom, bool loopRandom = false,
+              const std::function<void(Engine::Container&)>& bindMore = {}) {
         std::string zones;
         for (size_t zone = 0; zone < zoneSizes.size(); ++zone) {
             std::string dungeons;
@@ -87,6 +100,9 @@ protected:
         container->BindInstance<Common::IObjectPoolService>(pool);
         container->Bind<GameStateService>();
         container->Bind<DungeonService>();
+        if (bindMore) {
+            bindMore(*container);
+        }
         container->Start();
         service = &container->Resolve<DungeonService>();
     }
@@ -208,6 +224,61 @@ TEST_F(DungeonServiceTest, TheBossLookAheadSeesTheNextWaveOrTheNextStagesFirst) 
     EXPECT_TRUE(service->IsNextWaveBossWave()) << "the next stage opens with the boss";
     standAt(2, climb->stages[2], 0);
     EXPECT_FALSE(service->IsNextWaveBossWave()) << "the last wave of the last stage";
+}
+
+TEST_F(DungeonServiceTest, EachNewEnemysHealthIsScaledOnceByTheEnemyPerkAndByThePassesThroughTheZones) {
+    // Both enemy perks earned, 10 and 15: the enemies keep 75 % of their health.
+    content.Write("Config/Enemy.json", R"({"type": "PerkTypeConfig", "boostType": "EnemyHealthDecrease"})");
+    content.Write("Config/Progression.json", R"({"type": "CharacterProgressionConfig", "maxStatsLevel": 1,
+        "statsOnCharacterLevel": [{
+         "perk1": {"type": "UpgradeLevel", "typeConfig": "Config/Enemy.json", "boostValue": 10},
+         "perk2": {"type": "UpgradeLevel", "typeConfig": "Config/Enemy.json", "boostValue": 15}}]})");
+    const auto progression = Engine::Resources::Load<CharacterProgressionConfig>("Config/Progression.json");
+    EnemyConfig enemies;
+    enemies.healthMultiplierPerLoop = 0.25f;
+    // The second zone plays again and again: zone number n is its (n - 1)th pass.
+    Wire({1, 1}, 1, false, [&](Engine::Container& more) {
+        more.BindInstance(*progression);
+        more.BindInstance(enemies);
+        more.Bind<PerksService>();
+    });
+    contexts.meta().ReplaceCharacterProgression(1, 0, 0, 0);
+
+    DecreaseEnemyHealthUpgradeSystem system(contexts);
+    container->Inject(system);
+    Engine::Entities::IExecuteSystem& step = system;
+    const auto enemy = [this](int maxHealth) {
+        const GameEntity made = contexts.game().CreateEntity();
+        made.ReplaceMaxHealth(maxHealth);
+        made.ReplaceHealth(1);
+        made.isEnemy(true);
+        return made;
+    };
+
+    struct Case {
+        int zone;
+        int maxHealth;
+        int expected;
+    };
+    for (const Case& row : {Case{0, 100, 75}, Case{-4, 100, 75}, Case{2, 12, 11}, Case{3, 30, 34}}) {
+        storage->SetInt("kel.zone", row.zone);
+        const GameEntity scaled = enemy(row.maxHealth);
+        step.Execute();
+        EXPECT_EQ(scaled.maxHealth().value, row.expected) << "zone " << row.zone;
+        EXPECT_EQ(scaled.health().value, row.expected) << "and full";
+        EXPECT_TRUE(scaled.isHealthDecreased());
+    }
+
+    storage->SetInt("kel.zone", 0);
+    const GameEntity once = enemy(100);
+    const GameEntity player = contexts.game().CreateEntity();
+    player.ReplaceMaxHealth(100);
+    step.Execute();
+    once.ReplaceMaxHealth(60);
+    step.Execute();
+    EXPECT_EQ(once.maxHealth().value, 60) << "an enemy is scaled once, whatever comes later";
+    EXPECT_EQ(once.health().value, 75);
+    EXPECT_EQ(player.maxHealth().value, 100) << "only enemies";
 }
 
 } // namespace

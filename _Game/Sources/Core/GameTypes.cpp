@@ -100,7 +100,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<EnemySpawnAnimationWidget, EnemySpawnBehaviour, EnemyDeathAnimationWidget, EnemyDeathBehavior>();
     types.Add<PlayerHealthBar, PlayerHealthLabel, PlayerHealthWidget, AddDamageParticleEmitterBehaviour>();
     types.Add<DamagePopup, CriticalHitPopup, DodgePopup, HealPopup, ShieldLabel>();
-    types.Add<PlayerArmorWidget, PlayerRunPhaseVisuals, SkillSelectionParticle, FollowPositionBehaviour>();
+    types.Add<PlayerArmorWidget, PlayerDamageWidget, PlayerRunPhaseVisuals, SkillSelectionParticle,
+              FollowPositionBehaviour>();
     types.Add<AddSpawnPointComponent, AddDustSpawnerComponent, MoveParticlesByMagnet, WeaponView>();
     types.Add<AimingLineRenderer, SlingShurikenLineRenderer, SlingView, SlingAmmoView, ShurikenBehaviour>();
     types.Add<TotalPointsLabel, AddBonusPoints, AddVacuumOnCollectComponent, AddVacuumOutputComponent>();

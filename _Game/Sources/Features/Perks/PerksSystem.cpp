@@ -9,10 +9,10 @@
 namespace Kelmaro {
 
 PerksSystem::PerksSystem(Contexts& contexts) : InjectableFeature("PerksSystem") {
-    // The enemies' health cut joins with the level service and the enemies' configuration, which it reads.
     Add<LoadPerksLevelsSystem>(contexts);
     Add<UpgradeHealthSystem>(contexts);
     Add<SetPlayerMaxHealthSystem>(contexts);
+    Add<DecreaseEnemyHealthUpgradeSystem>(contexts);
     Add<SetFreeRerollsSystem>(contexts);
     Add<SavePerksLevelsSystem>(contexts);
 }

@@ -7,6 +7,7 @@
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/Ui/Text.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
+#include "_Game/Sources/Features/Player/Services/PlayerService.h"
 #include "_Game/Sources/Features/SceneObjects/Components/SceneObjectComponents.h"
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
 #include "_Game/Sources/Features/Vacuum/Components/VacuumComponents.h"
@@ -68,6 +69,51 @@ void PlayerArmorWidget::Show() {
     const GameEntity player = _contexts->game().playerEntity();
     if (player.isEnabled() && text) {
         text->text(std::to_string(player.hasArmor() ? player.armor().value : 0));
+    }
+}
+
+void PlayerDamageWidget::Describe(Engine::Fields& fields) {
+    GameStateView::Describe(fields);
+    fields.Add("text", text).Required();
+}
+
+void PlayerDamageWidget::Init() {
+    GameStateView::Init();
+    _stateListener.AddAnySimpleUpgradeBaseDamageListener(Engine::Ref<IAnySimpleUpgradeBaseDamageListener>(this));
+    _stateListener.AddAnyAttackBoostLevelListener(Engine::Ref<IAnyAttackBoostLevelListener>(this));
+}
+
+// Items are bought on the Game context, whose listener ends with the reset after each run; each run listens anew.
+void PlayerDamageWidget::OnAnyGameState(MetaEntity /*entity*/, const GameState& current,
+                                        const GameState& /*previous*/) {
+    if (current != GameState::Gameplay) {
+        return;
+    }
+    bool made = false;
+    const GameEntity listener = _runListener.Get(*_contexts, made);
+    if (made) {
+        listener.AddAnyShopItemListener(Engine::Ref<IAnyShopItemListener>(this));
+    }
+    if (_contexts->game().playerEntity().isEnabled()) {
+        SetDamage();
+    }
+}
+
+void PlayerDamageWidget::OnAnyShopItem(GameEntity /*entity*/, const Engine::Ref<ItemConfig>& /*itemConfig*/) {
+    SetDamage();
+}
+
+void PlayerDamageWidget::OnAnySimpleUpgradeBaseDamage(MetaEntity /*entity*/, int /*level*/) {
+    SetDamage();
+}
+
+void PlayerDamageWidget::OnAnyAttackBoostLevel(MetaEntity /*entity*/, int /*value*/) {
+    SetDamage();
+}
+
+void PlayerDamageWidget::SetDamage() {
+    if (text) {
+        text->text(std::to_string(_playerService->CalculateDamage()));
     }
 }
 

@@ -6,7 +6,10 @@
 #include "_Game/Sources/Features/Health/Views/PlayerHealthViews.h"
 #include "_Game/Sources/Features/SceneObjects/IGameObjectEntity.h"
 #include "_Game/Sources/Generated/Events/Interfaces/IAnyArmorListener.h"
+#include "_Game/Sources/Generated/Events/Interfaces/IAnyAttackBoostLevelListener.h"
 #include "_Game/Sources/Generated/Events/Interfaces/IAnyCombatClockListener.h"
+#include "_Game/Sources/Generated/Events/Interfaces/IAnyShopItemListener.h"
+#include "_Game/Sources/Generated/Events/Interfaces/IAnySimpleUpgradeBaseDamageListener.h"
 #include "_Game/Sources/Generated/Events/Interfaces/IShieldListener.h"
 
 namespace Engine {
@@ -16,6 +19,8 @@ class Text;
 } // namespace Engine
 
 namespace Kelmaro {
+
+class PlayerService;
 
 /// The shield points over a character, with a little jump at each change.
 class ShieldLabel final : public Engine::Behaviour, public IGameObjectEntity, public IShieldListener {
@@ -41,6 +46,28 @@ public:
 
 private:
     void Show();
+};
+
+/// The damage of the player's shots as a number on the screen, kept up with bought items, perks and upgrades.
+class PlayerDamageWidget final : public GameStateView,
+                                 public IAnyShopItemListener,
+                                 public IAnySimpleUpgradeBaseDamageListener,
+                                 public IAnyAttackBoostLevelListener {
+public:
+    void Describe(Engine::Fields& fields) override;
+    void Init() override;
+    void OnAnyGameState(MetaEntity entity, const GameState& current, const GameState& previous) override;
+    void OnAnyShopItem(GameEntity entity, const Engine::Ref<ItemConfig>& itemConfig) override;
+    void OnAnySimpleUpgradeBaseDamage(MetaEntity entity, int level) override;
+    void OnAnyAttackBoostLevel(MetaEntity entity, int value) override;
+
+    /// Shows the damage that the player service works out now.
+    void SetDamage();
+
+    Engine::Ref<Engine::Text> text;
+
+private:
+    Engine::Injected<PlayerService> _playerService{this};
 };
 
 /// Lets the player character run between waves and stop when the run is over.

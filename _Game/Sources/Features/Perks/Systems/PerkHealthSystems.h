@@ -2,13 +2,21 @@
 
 #include "Engine/Entities/Systems.h"
 #include "Engine/Injection/Injected.h"
+#include "_Game/Sources/Generated/Game/GameEntity.h"
 #include "_Game/Sources/Generated/Meta/MetaEntity.h"
 
 class Contexts;
 
+namespace Kelmaro::Common {
+class IStorageService;
+} // namespace Kelmaro::Common
+
 namespace Kelmaro {
 
 class CharacterProgressionService;
+class DungeonService;
+class EnemyConfig;
+class PerksService;
 class SimpleUpgradesService;
 class SkillService;
 
@@ -27,6 +35,24 @@ private:
     Engine::Injected<CharacterProgressionService> _progressionService{this};
     Engine::Injected<SkillService> _skillService{this};
     Engine::Injected<SimpleUpgradesService> _upgradesService{this};
+};
+
+/// Scales each new enemy's health once: down by the enemy-health perk, up by each pass through the zone list.
+class DecreaseEnemyHealthUpgradeSystem final : public Engine::Entities::ReactiveSystem<GameEntity>,
+                                               public Engine::Injectable {
+public:
+    explicit DecreaseEnemyHealthUpgradeSystem(Contexts& contexts);
+
+private:
+    bool Filter(GameEntity entity) const override {
+        return entity.isEnemy() && entity.hasMaxHealth() && !entity.isHealthDecreased();
+    }
+    void Execute(std::span<const GameEntity> entities) override;
+
+    Engine::Injected<PerksService> _perksService{this};
+    Engine::Injected<Common::IStorageService> _storage{this};
+    Engine::Injected<DungeonService> _dungeonService{this};
+    Engine::Injected<EnemyConfig> _enemyConfig{this};
 };
 
 } // namespace Kelmaro
