@@ -41,11 +41,6 @@ bool IsInGameplay(Contexts& contexts) {
     return meta.hasGameState() && meta.gameState().current == GameState::Gameplay;
 }
 
-IDungeonProgress* First(const Engine::InjectedList<IDungeonProgress>& services) {
-    const std::vector<IDungeonProgress*> all = services.all();
-    return all.empty() ? nullptr : all.front();
-}
-
 } // namespace
 
 void ClockListener::Listen(Contexts& contexts, Engine::Ref<IAnyCombatClockListener> listener) {
@@ -134,8 +129,7 @@ void BossWaveDisplayWidget::OnAnyGameState(MetaEntity /*entity*/, const GameStat
 
 void BossWaveDisplayWidget::OnAnyCombatClock(GameEntity /*entity*/, const CombatClockState& current,
                                              const CombatClockState& /*previous*/) {
-    IDungeonProgress* dungeon = First(_dungeonService);
-    if (current == CombatClockState::PlayerRun && dungeon && dungeon->IsNextWaveBossWave()) {
+    if (current == CombatClockState::PlayerRun && _dungeonService->IsNextWaveBossWave()) {
         Engine::StartRoutine(*this, Display());
     }
 }
@@ -173,12 +167,8 @@ void CurrentDungeonLabel::OnAnyGameState(MetaEntity /*entity*/, const GameState&
 }
 
 void CurrentDungeonLabel::Show() {
-    IDungeonProgress* dungeon = First(_dungeonService);
-    if (!dungeon) {
-        return;
-    }
     fmt::dynamic_format_arg_store<fmt::format_context> arguments;
-    arguments.push_back(dungeon->GetTotalCompletedLevels() + 1);
+    arguments.push_back(_dungeonService->GetTotalCompletedLevels() + 1);
     try {
         _label->text(fmt::vformat(_format, arguments));
     } catch (const fmt::format_error& error) {
@@ -227,9 +217,8 @@ void EnableOnLevelCompleted::OnAnyGameState(MetaEntity /*entity*/, const GameSta
 }
 
 void EnableOnLevelCompleted::Check() {
-    IDungeonProgress* dungeon = First(_dungeonService);
-    const bool reached = dungeon && dungeon->GetTotalCompletedLevels() >= level;
-    gameObject()->SetActive(dungeon ? reached != disable : !disable);
+    const bool reached = _dungeonService->GetTotalCompletedLevels() >= level;
+    gameObject()->SetActive(reached != disable);
 }
 
 void EnableOnLevelCompleted::OnDestroy() {

@@ -85,7 +85,7 @@ private:
     ClockListener _clock;
     MetaEntity _stateListener;
     Engine::Injected<Contexts> _contexts{this};
-    Engine::InjectedList<IDungeonProgress> _dungeonService{this};
+    Engine::Injected<IDungeonProgress> _dungeonService{this};
 };
 
 /// The menu's chapter label: its own text is the format, with {0} the chapter that plays next.
@@ -103,7 +103,7 @@ private:
     std::string _format;
     MetaEntity _listener;
     Engine::Injected<Contexts> _contexts{this};
-    Engine::InjectedList<IDungeonProgress> _dungeonService{this};
+    Engine::Injected<IDungeonProgress> _dungeonService{this};
 };
 
 /// Shows the backdrop of the dungeon being played on its own sprite renderer.
@@ -137,7 +137,7 @@ private:
 
     MetaEntity _listener;
     Engine::Injected<Contexts> _contexts{this};
-    Engine::InjectedList<IDungeonProgress> _dungeonService{this};
+    Engine::Injected<IDungeonProgress> _dungeonService{this};
 };
 
 /// The summary of a lost level: the chapter, and how many of its stages were cleared.
