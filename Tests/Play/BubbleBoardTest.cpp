@@ -1,6 +1,7 @@
 #include "Tests/Play/GameTest.h"
 
 #include "Engine/Content/Resources.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Injection/SceneContainer.h"
 #include "Engine/Physics/Collider2D.h"
@@ -344,6 +345,51 @@ TEST_F(BubbleBoardTest, AFallingBubbleThroughAGateComesOutAsSeveralThatAllReachT
     // Three big pearls, the pearl and its two copies, of 5 each.
     EXPECT_EQ(contexts().meta().roundResources().values.at(ResourceType::GameCurrency), 3 * 5);
     EXPECT_TRUE(Bubbles().empty());
+}
+
+TEST_F(BubbleBoardTest, AGateBesideASideWallCopiesABubbleInsideTheWalls) {
+    WriteContent("Templates/BubbleSets/Empty.json", R"({"name": "Empty",
+        "components": {"GameObjectEntity": {"componentProcessors": [{"componentProcessor": "AddBubbleSetComponent"}]}}})");
+    const auto wall = [](const char* name, float x) {
+        return fmt::format(R"(,
+            {{"name": "{}", "position": [{}, -3.3], "components": {{"BoxCollider2D": {{"size": [0.4, 12.6]}},
+                "GameObjectEntity": {{"componentProcessors": [{{"componentProcessor": "AddObstacleComponent"}}]}}}}}})",
+                           name, x);
+    };
+    // The board's walls, and a burst pearl falling along the right one, touching its inner face at x = 5.0.
+    constexpr float Radius = 0.36f;
+    LoadBoard("Templates/BubbleSets/Empty.json", {0, 0},
+              wall("Left Wall", -5.2f) + wall("Right Wall", 5.2f) +
+                  fmt::format(R"(,
+        {{"name": "Gate", "template": "Templates/Board/Gate3.json", "position": [4.2, -1]}},
+        {{"name": "Pearl", "template": "Templates/Board/BubbleBigPearl.json", "position": [{}, 1],
+          "components": {{"Rigidbody2D": {{"gravityScale": 1}}, "CircleCollider2D": {{"isTrigger": false}},
+            "AddPossibleResetItemComponent": {{"canReset": false}}}}}})",
+                              5.0f - Radius));
+    GetEntityWithGameObject(game(), Find("Pearl")).isHit(true);
+    // The gate's one random direction for the copies, steered toward the wall.
+    uint64_t seed = 1;
+    while (Engine::RandomGenerator(seed).onUnitSphere().x < 0.9f) {
+        ++seed;
+    }
+    Engine::Random::generator() = Engine::RandomGenerator(seed);
+    float outermost = 0;
+    size_t most = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const std::vector<GameEntity> bubbles = Bubbles();
+            most = std::max(most, bubbles.size());
+            for (const GameEntity& bubble : bubbles) {
+                outermost = std::max(outermost, std::abs(bubble.transform().instance->position().x));
+            }
+            return most == 3 && bubbles.empty();
+        },
+        6))
+        << "the pearl and its two copies all reach the collector";
+    // Copies made in one place push each other apart, but none gets past the wall's middle, from where the wall
+    // would push it out behind itself.
+    EXPECT_LT(outermost, 5.2f) << "no copy was put into or behind the wall";
+    EXPECT_EQ(contexts().meta().roundResources().values.at(ResourceType::GameCurrency), 3 * 5);
 }
 
 TEST_F(BubbleBoardTest, HittingTheResetBubbleFreezesTimeThenMakesTheSetAgain) {

@@ -163,6 +163,21 @@ TEST_F(SlingTest, ARelease_ThrowsOppositeToThePullAtASpeedThatGrowsWithItsLength
     }
 }
 
+TEST_F(SlingTest, APullOfExactlyTheShortestLengthThrows) {
+    LoadBoard("", 0);
+    host->PointerDown(ScreenAt({0, -MinAim, 0}));
+    RunFrames(1);
+    ASSERT_TRUE(contexts().input().hasSlingVector());
+    // Exactly the shortest pull, which the conversion from screen pixels cannot promise.
+    contexts().input().ReplaceSlingVector(Engine::Vector3(0, -MinAim, 0));
+    host->PointerUp(ScreenAt({0, -MinAim, 0}));
+    RunFrames(1);
+    EXPECT_EQ(clockProgressions, 1) << "the shortest pull is long enough";
+    EXPECT_FALSE(Shuriken().isGrabbed());
+    EXPECT_NEAR(Shuriken().velocity().value.y, MoveSpeed * MinAim / MaxAimDistance, 1e-5f);
+    EXPECT_EQ(game().shurikenCount().UsedCount, 1);
+}
+
 TEST_F(SlingTest, AFingerAboveTheAnchorDropsThePullAndThrowsNothing) {
     LoadBoard();
     host->PointerDown(ScreenAt({0, -1, 0}));

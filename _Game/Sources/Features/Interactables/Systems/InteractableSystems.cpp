@@ -33,6 +33,9 @@ namespace {
 /// Two gates nearer than this are one gate for a shuriken.
 constexpr float SameGateDistance = 0.1f;
 
+/// The board's side walls stand at x = -5.2 and 5.2.
+constexpr float WallX = 5.2f;
+
 Engine::Vector3 PositionOf(GameEntity entity) {
     return entity.hasTransform() ? entity.transform().instance->position() : Engine::Vector3();
 }
@@ -54,6 +57,12 @@ GameEntity EntityOf(const Engine::Ref<Engine::GameObject>& object) {
 }
 
 } // namespace
+
+Engine::Vector3 GateCopyPosition(Engine::Vector3 bubble, float radius, Engine::Vector3 direction) {
+    const float limit = std::max(WallX - radius, 0.0f);
+    const float x = std::clamp(bubble.x + 2.0f * radius * direction.x, -limit, limit);
+    return {x, bubble.y + 2.0f * radius * direction.y, 0.0f};
+}
 
 ShurikenHitBumperSystem::ShurikenHitBumperSystem(Contexts& contexts)
     : Collision2DReactiveSystem(contexts, CollisionEventType::Enter) {}
@@ -88,15 +97,14 @@ void MultiplyBubblesSystem::Execute(InputEntity /*contact*/, GameEntity gate, Ga
         }
     }
     const Engine::Vector3 position = PositionOf(bubble);
-    const Engine::Vector3 offset = Engine::Random::onUnitSphere() * (2.0f * radius);
+    const Engine::Vector3 at = GateCopyPosition(position, radius, Engine::Random::onUnitSphere());
     gate.isGatePaused(true);
     if (!template_) {
         return;
     }
     const float now = Engine::Time::time();
     for (int i = 1; i < gate.gateMultiplier().multiplier; ++i) {
-        const Engine::Ref<Engine::GameObject> copy =
-            _pool->Create(template_, {position.x + offset.x, position.y + offset.y, 0.0f}, Engine::Quaternion());
+        const Engine::Ref<Engine::GameObject> copy = _pool->Create(template_, at, Engine::Quaternion());
         if (const auto body = copy->GetComponent<Engine::Rigidbody2D>()) {
             body->gravityScale(1.0f);
             body->velocity({});

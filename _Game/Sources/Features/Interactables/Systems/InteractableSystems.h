@@ -25,6 +25,10 @@ private:
     void Execute(InputEntity contact, GameEntity shuriken, GameEntity bumper) override;
 };
 
+/// Where a gate puts a copy of a bubble of this radius: two radii from it along `direction`, kept between the side
+/// walls, so that a bubble falling along a wall is not copied into or behind it.
+Engine::Vector3 GateCopyPosition(Engine::Vector3 bubble, float radius, Engine::Vector3 direction);
+
 /// A falling bubble that enters a gate comes out as several, the copies beside it.
 class MultiplyBubblesSystem final : public TriggerReactiveSystem, public Engine::Injectable {
 public:
