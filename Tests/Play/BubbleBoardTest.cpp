@@ -597,6 +597,22 @@ TEST_F(BubbleBoardTest, AGateFansEachShurikenOnceAndTwoGatesInOnePlaceAreOne) {
     EXPECT_EQ(most, 2u) << "on the way back down no gate fans anything again";
 }
 
+TEST_F(BubbleBoardTest, AFanFromOneGateFansAgainInTheNext) {
+    WriteContent("Templates/BubbleSets/TwoGates.json", R"({"name": "TwoGates",
+        "components": {"GameObjectEntity": {"componentProcessors": [{"componentProcessor": "AddBubbleSetComponent"}]}},
+        "children": [
+            {"name": "Lower", "template": "Templates/Board/Gate2.json", "position": [0, 2]},
+            {"name": "Upper", "template": "Templates/Board/Gate2.json", "position": [0, 4.5]}]})");
+    LoadBoard("Templates/BubbleSets/TwoGates.json", {0, 0});
+    ThrowStraightUp();
+    ASSERT_TRUE(RunUntil([&] { return Shurikens().size() >= 4; }, 2)) << "two from the lower gate, each made two above";
+    RunFor(0.5);
+    EXPECT_EQ(Shurikens().size(), 4u);
+    const GameEntity upper = GetEntityWithGameObject(game(), Find("Upper"));
+    ASSERT_TRUE(upper.hasAffectedShurikens());
+    EXPECT_EQ(upper.affectedShurikens().value.size(), 4u) << "the two that entered and the two it made";
+}
+
 /// A board whose only bubble is a coin above the anchor, burst by a throw straight up; the shuriken flies on into
 /// nothing until its lifetime runs out.
 class BurstCoinTest : public BubbleBoardTest {
