@@ -6,9 +6,9 @@ using Engine::Vector3;
 
 namespace {
 
-// A shipped bubble's radius; the board's side walls stand at x = -5.2 and 5.2.
+// A shipped bubble's radius; the inner faces of the board's side walls stand at x = -5.0 and 5.0.
 constexpr float Radius = 0.36f;
-constexpr float Limit = 5.2f - Radius;
+constexpr float Limit = 5.0f - Radius;
 // Where a bubble touching a side wall (inner face at 5.0) has its centre.
 constexpr float AtWall = 5.0f - Radius;
 

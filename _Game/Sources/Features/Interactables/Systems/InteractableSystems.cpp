@@ -33,8 +33,8 @@ namespace {
 /// Two gates nearer than this are one gate for a shuriken.
 constexpr float SameGateDistance = 0.1f;
 
-/// The board's side walls stand at x = -5.2 and 5.2.
-constexpr float WallX = 5.2f;
+/// The inner faces of the board's side walls stand at x = -5.0 and 5.0.
+constexpr float WallX = 5.0f;
 
 Engine::Vector3 PositionOf(GameEntity entity) {
     return entity.hasTransform() ? entity.transform().instance->position() : Engine::Vector3();
