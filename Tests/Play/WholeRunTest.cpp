@@ -4,6 +4,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Publisher/Ads.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Ui/Pointer.h"
 #include "Engine/Ui/Text.h"
 #include "Tools/Playtest/Touch.h"
@@ -17,6 +18,7 @@
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <cmath>
 #include <set>
@@ -236,9 +238,11 @@ TEST_F(WholeRunTest, ProgressAndCoinsAreThereAfterARestart) {
 }
 
 TEST_F(WholeRunTest, PausingInEveryStateOfTheTurnStopsTheFixedStepsUntilResumedAndTheLevelStillEnds) {
-    // Enemies that take several rounds to fell let the level pass through every state of the turn.
+    // The shipped enemies take several rounds to fell, so the level passes through every state of the turn; the run
+    // on to the first board is paused too, before the sling waits.
     OpenGame();
-    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(Press("StartDungeonRequestButton"));
+    ASSERT_TRUE(RunUntil([] { return game().hasCombatClock(); }, 10));
     const std::vector<CombatClockState> turn{CombatClockState::ShurikenSpin,     CombatClockState::ShurikenFly,
                                              CombatClockState::ItemPick,         CombatClockState::PlayerAttack,
                                              CombatClockState::EnemyKilledCheck, CombatClockState::EnemyMove,
@@ -343,6 +347,32 @@ TEST_F(WholeRunTest, TheThirdRunsViewsStillFollowTheFightAfterTwoResetsOfTheGame
         ASSERT_TRUE(Press("CollectRoundResourcesButton"));
         ASSERT_TRUE(RunUntil([this] { return Seen().state == GameState::MainMenu; }, 5));
     }
+}
+
+TEST_F(WholeRunTest, TheObjectsLeftInTheMenuLevelOffOverSixLevels) {
+    GTEST_SKIP() << "game fault: the objects left in the menu grow by 6 to 10 a level (63 78 84 92 102 109 over six "
+                    "levels): each level adds new empty holders under \"Object Pools\" (Popup Text, Critical Text, "
+                    "Heal Text, Reward Coin pools), which the clean-up on the way back to the menu empties but never "
+                    "removes, and the next level, whose templates were loaded again, makes new ones";
+    OpenGame();
+    std::vector<int> live;
+    for (int level = 1; level <= 6; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        ASSERT_TRUE(StartLevel());
+        ASSERT_TRUE(PlayToTheNextChoice());
+        if (Seen().subState == GameSubState::Revive) {
+            ASSERT_TRUE(Press("DeclineReviveButton"));
+        }
+        ASSERT_TRUE(RunUntil([this] { return Seen().state == GameState::GameOver; }, 5));
+        ASSERT_TRUE(Press("CollectRoundResourcesButton"));
+        ASSERT_TRUE(RunUntil([this] { return Seen().state == GameState::MainMenu; }, 5));
+        // The level is taken down over a few frames after the menu shows.
+        RunFor(2);
+        live.push_back(Engine::Scenes::liveObjectCount());
+    }
+    // Pooled copies stay by design, so the first levels may add some; once every level has been seen, a level
+    // leaves nothing behind.
+    EXPECT_LE(live[5], live[2]) << "live objects in the menu after each level: " << fmt::format("{}", fmt::join(live, " "));
 }
 
 } // namespace
