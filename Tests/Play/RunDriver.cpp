@@ -60,7 +60,8 @@ void RunDriver::OpenGame() {
     ASSERT_TRUE(RunUntilBooted());
     ASSERT_TRUE(RunUntil(
         [this] {
-            return Seen().state == GameState::MainMenu && !Playtest::ReachableButtonsOf("StartDungeonRequestButton").empty();
+            return Seen().state == GameState::MainMenu &&
+                   !Playtest::ReachableButtonsOf("StartDungeonRequestButton").empty();
         },
         PatienceSeconds + 5))
         << "the menu never offers Play";
@@ -96,15 +97,10 @@ bool RunDriver::Press(std::string_view className) {
 
 bool RunDriver::PlayUntil(const std::function<bool()>& done, double seconds) {
     const double deadline = host->realTime() + seconds;
-    std::string phase;
     while (!done()) {
         if (host->realTime() >= deadline) {
             ADD_FAILURE() << "the game stood on " << Seen().phaseName() << " at the end of " << seconds << " s";
             return false;
-        }
-        if (getenv("RUN_TRACE") && Seen().phaseName() != phase) {
-            phase = Seen().phaseName();
-            fmt::print("{:.2f} {}\n", host->realTime(), phase);
         }
         if (hand->isIdle() && !Playtest::SitThroughAd(*hand)) {
             const Playtest::Observation seen = Seen();

@@ -21,8 +21,8 @@
 #include <fmt/ranges.h>
 
 #include <cmath>
-#include <set>
 #include <fstream>
+#include <set>
 
 using Kelmaro::CombatClockState;
 using Kelmaro::GameResult;
@@ -52,8 +52,7 @@ protected:
                 json["components"]["AddDamageComponent"]["damage"] = 1'000'000;
             });
         }
-        Edit("Config/PlayerConfig.json",
-             [](nlohmann::ordered_json& json) { json["baseStats"]["evasionChance"] = 0; });
+        Edit("Config/PlayerConfig.json", [](nlohmann::ordered_json& json) { json["baseStats"]["evasionChance"] = 0; });
     }
 
     nlohmann::ordered_json ReadContent(const std::string& file) const {
@@ -372,7 +371,8 @@ TEST_F(WholeRunTest, TheObjectsLeftInTheMenuLevelOffOverSixLevels) {
     }
     // Pooled copies stay by design, so the first levels may add some; once every level has been seen, a level
     // leaves nothing behind.
-    EXPECT_LE(live[5], live[2]) << "live objects in the menu after each level: " << fmt::format("{}", fmt::join(live, " "));
+    EXPECT_LE(live[5], live[2]) << "live objects in the menu after each level: "
+                                << fmt::format("{}", fmt::join(live, " "));
 }
 
 } // namespace
