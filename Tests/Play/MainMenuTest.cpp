@@ -6,6 +6,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/RectTransform.h"
+#include "Tools/Playtest/Touch.h"
 #include "_Game/Sources/Core/BootStrapper.h"
 #include "_Game/Sources/Features/GameState/Services/GameStateService.h"
 #include "_KelmaroCommon/Scripts/Windows/Window.h"
@@ -16,12 +17,6 @@ using Kelmaro::GameSubState;
 using Kelmaro::Common::GUI::Window;
 
 namespace {
-
-/// Where a person puts a finger to press that piece of the interface: the middle of its rectangle, in screen pixels.
-Engine::Vector2 CentreOf(const Engine::Ref<Engine::GameObject>& object) {
-    const Engine::Ref<Engine::RectTransform> rect = object->transform().As<Engine::RectTransform>();
-    return Engine::Vector2{rect->TransformPoint({rect->rect().center(), 0})};
-}
 
 /// The shipped game, booted, its loading screen gone, with the core scene's game state at hand.
 class MainMenuTest : public GameTest {
@@ -40,7 +35,7 @@ protected:
     }
 
     void TapOn(std::string_view path) {
-        Tap(CentreOf(Find(path)));
+        Tap(Playtest::ScreenCentreOf(*Find(path)));
         // A request waits for the next fixed step, and the views hear the change in the frame after it.
         RunFrames(3);
     }

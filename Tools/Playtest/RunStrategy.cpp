@@ -1,70 +1,16 @@
 #include "Tools/Playtest/RunStrategy.h"
 
-#include "Engine/Host/Application.h"
-#include "Engine/Publisher/RewardedAdCard.h"
-#include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/GameObject.h"
-#include "Engine/Scene/Scene.h"
 #include "Engine/Ui/Button.h"
-#include "Engine/Ui/RectTransform.h"
 #include "Tools/Playtest/Hand.h"
-#include "_Game/Sources/Features/Shuriken/Components/ShurikenComponents.h"
-#include "_Game/Sources/Generated/Contexts.h"
-#include "_Game/Sources/Generated/Game/GameContext.h"
-#include "_Game/Sources/Generated/Game/GameMatcher.h"
-
-#include <numbers>
+#include "Tools/Playtest/Touch.h"
 
 namespace Playtest {
-namespace {
 
 using Kelmaro::CombatClockState;
 using Kelmaro::GameState;
 using Kelmaro::GameSubState;
-
-/// The buttons that a person could press now on objects that carry a behaviour of the named class. The tool reads
-/// the game's classes by their names in content, so that it depends on no feature's headers.
-std::vector<Engine::Ref<Engine::Button>> ReachableButtonsOf(std::string_view className) {
-    std::vector<Engine::Ref<Engine::Button>> found;
-    const Engine::ObjectType* type = Engine::Application::current().types().Find(className);
-    if (!type) {
-        return found;
-    }
-    for (const Engine::Ref<Engine::Component>& component : Engine::FindObjectsOfType<Engine::Component>()) {
-        if (typeid(*component) != type->info) {
-            continue;
-        }
-        for (const Engine::Ref<Engine::Button>& button : component->gameObject()->GetComponents<Engine::Button>()) {
-            if (button->IsReachable()) {
-                found.push_back(button);
-            }
-        }
-    }
-    return found;
-}
-
-/// The sling's shuriken while it waits in the pouch for a pull.
-std::optional<Engine::Vector3> HeldShuriken() {
-    Contexts& contexts = Contexts::sharedInstance();
-    for (const GameEntity& shuriken : contexts.game().GetGroup(GameMatcher::Shuriken()).GetEntities()) {
-        if (shuriken.isGrabbed() && shuriken.hasTransform() && shuriken.transform().instance) {
-            return shuriken.transform().instance->position();
-        }
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-Engine::Vector2 ScreenCentreOf(const Engine::GameObject& object) {
-    const Engine::Ref<Engine::RectTransform> rect = object.transform().As<Engine::RectTransform>();
-    if (!rect) {
-        const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(object.transform()->position());
-        return {screen.x, screen.y};
-    }
-    return Engine::Vector2{rect->TransformPoint({rect->rect().center(), 0})};
-}
 
 RunStrategy::RunStrategy(uint64_t seed) : _random(seed) {}
 
@@ -78,26 +24,6 @@ LevelStrategy::Verdict RunStrategy::WaitFor(std::string_view what, Hand& hand) {
     }
     hand.Wait(1);
     return {};
-}
-
-bool RunStrategy::WatchAd(Hand& hand) {
-    const Engine::Ref<Engine::Publisher::RewardedAdCard> card =
-        Engine::FindObjectOfType<Engine::Publisher::RewardedAdCard>();
-    if (!card) {
-        return false;
-    }
-    if (card->secondsLeft() > 0) {
-        hand.Wait(1);
-        return true;
-    }
-    for (const Engine::Ref<Engine::Button>& close : card->gameObject()->GetComponentsInChildren<Engine::Button>()) {
-        if (close->IsReachable()) {
-            hand.Tap(ScreenCentreOf(*close->gameObject()));
-            return true;
-        }
-    }
-    hand.Wait(1);
-    return true;
 }
 
 LevelStrategy::Verdict RunStrategy::Play(const Observation& seen, Hand& hand) {
@@ -115,7 +41,7 @@ LevelStrategy::Verdict RunStrategy::Play(const Observation& seen, Hand& hand) {
         hand.Wait(1);
         return verdict;
     }
-    if (WatchAd(hand)) {
+    if (SitThroughAd(hand)) {
         _idleFrames = 0;
         return {};
     }
@@ -162,19 +88,14 @@ LevelStrategy::Verdict RunStrategy::PlaySling(const Observation& seen, Hand& han
         hand.Wait(1);
         return {};
     }
-    const std::optional<Engine::Vector3> held = HeldShuriken();
-    const Engine::Ref<Engine::Camera> camera = Engine::Camera::main();
-    if (!held || !camera) {
+    if (!HeldShuriken() || !Engine::Camera::main()) {
         hand.Wait(1);
         return {};
     }
     // Pull down and a little aside: the throw goes up into the bubbles, opposite the pull.
     const float angle = std::uniform_real_distribution<float>(-0.6f, 0.6f)(_random);
     const float length = std::uniform_real_distribution<float>(1.2f, 2.4f)(_random);
-    const Engine::Vector3 to = *held + Engine::Vector3{std::sin(angle) * length, -std::cos(angle) * length, 0};
-    const Engine::Vector3 fromScreen = camera->WorldToScreenPoint(*held);
-    const Engine::Vector3 toScreen = camera->WorldToScreenPoint(to);
-    hand.Drag({fromScreen.x, fromScreen.y}, {toScreen.x, toScreen.y}, 12);
+    PullSling(hand, angle, length);
     hand.Wait(20);
     ++_throwsThisPhase;
     return {};
@@ -204,7 +125,7 @@ LevelStrategy::Verdict RunStrategy::PlayRevive(Hand& hand) {
         return {};
     }
     // Declining is the window's other button, the one that ends the run.
-    for (const std::string_view decline : {"ChangeGameStateButton", "GameStateButton"}) {
+    for (const std::string_view decline : {"DeclineReviveButton", "ChangeGameStateButton", "GameStateButton"}) {
         const std::vector<Engine::Ref<Engine::Button>> buttons = ReachableButtonsOf(decline);
         if (!buttons.empty()) {
             _idleFrames = 0;

@@ -7,10 +7,6 @@
 #include <random>
 #include <string_view>
 
-namespace Engine {
-class GameObject;
-}
-
 namespace Playtest {
 
 /// Plays levels as a new player does: starts one from the menu, slings at the bubbles, buys an item at each pick,
@@ -33,8 +29,6 @@ private:
     Verdict PlayItemPick(Hand& hand);
     Verdict PlayRevive(Hand& hand);
     Verdict PlayEndScreen(const Observation& seen, Hand& hand);
-    /// Closes a rewarded ad once it has paid out; true while one is up.
-    bool WatchAd(Hand& hand);
     /// Waits a frame, or gives up once nothing has been pressable for too long.
     Verdict WaitFor(std::string_view what, Hand& hand);
     bool Chance(int percent);
@@ -46,8 +40,5 @@ private:
     int _framesInMenu = 0;
     Kelmaro::CombatClockState _lastClock = Kelmaro::CombatClockState::None;
 };
-
-/// Where a person presses a piece of the interface: the middle of its rectangle, in screen pixels.
-Engine::Vector2 ScreenCentreOf(const Engine::GameObject& object);
 
 } // namespace Playtest

@@ -176,7 +176,7 @@ bool FinishShurikenPhaseSystem::TryFinish() {
 }
 
 StartShurikenSlowMotionSystem::StartShurikenSlowMotionSystem(Contexts& contexts)
-    : ReactiveSystem(contexts.game().CreateCollector(GameMatcher::CombatClock())) {}
+    : ReactiveSystem(contexts.game().CreateCollector(GameMatcher::CombatClock())), _contexts(contexts) {}
 
 bool StartShurikenSlowMotionSystem::Filter(GameEntity entity) const {
     return entity.hasCombatClock() && (entity.combatClock().current == CombatClockState::ShurikenFly ||
@@ -184,11 +184,15 @@ bool StartShurikenSlowMotionSystem::Filter(GameEntity entity) const {
 }
 
 void StartShurikenSlowMotionSystem::Execute(std::span<const GameEntity> /*entities*/) {
+    // The real-time turns move the clock on during a pause too; the pause holds the time scale until it ends.
+    if (_contexts.game().isPaused()) {
+        return;
+    }
     Engine::Time::timeScale(_config->shootTimeScale);
 }
 
 FinishShurikenSlowMotionSystem::FinishShurikenSlowMotionSystem(Contexts& contexts)
-    : ReactiveSystem(contexts.game().CreateCollector(GameMatcher::CombatClock())) {}
+    : ReactiveSystem(contexts.game().CreateCollector(GameMatcher::CombatClock())), _contexts(contexts) {}
 
 bool FinishShurikenSlowMotionSystem::Filter(GameEntity entity) const {
     return entity.hasCombatClock() && entity.combatClock().current != CombatClockState::ShurikenFly &&
@@ -196,6 +200,9 @@ bool FinishShurikenSlowMotionSystem::Filter(GameEntity entity) const {
 }
 
 void FinishShurikenSlowMotionSystem::Execute(std::span<const GameEntity> /*entities*/) {
+    if (_contexts.game().isPaused()) {
+        return;
+    }
     Engine::Time::timeScale(1.0f);
 }
 

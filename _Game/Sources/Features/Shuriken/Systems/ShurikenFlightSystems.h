@@ -112,6 +112,7 @@ private:
     bool Filter(GameEntity entity) const override;
     void Execute(std::span<const GameEntity> entities) override;
 
+    Contexts& _contexts;
     Engine::Injected<ShurikenConfig> _config{this};
 };
 
@@ -123,6 +124,8 @@ public:
 private:
     bool Filter(GameEntity entity) const override;
     void Execute(std::span<const GameEntity> entities) override;
+
+    Contexts& _contexts;
 };
 
 } // namespace Kelmaro
