@@ -298,6 +298,12 @@ TEST_F(FightViewsTest, AnEnemyAppearsAMomentAfterItsSpawnAndAKilledOneRisesAsAGh
     EXPECT_TRUE(body->activeSelf());
     EXPECT_TRUE(Child(enemy, "Views/Spawn Smoke/Puff")->activeSelf());
     EXPECT_FALSE(ghost->activeSelf());
+    const auto puff = Part<Engine::SpriteRenderer>(enemy, "Views/Spawn Smoke/Puff");
+    RunFor(0.25);
+    EXPECT_GT(puff->color.a, 0);
+    EXPECT_LT(puff->color.a, 1) << "the smoke fades";
+    RunFor(Part<Kelmaro::EnemySpawnAnimationWidget>(enemy, "Views/Spawn Smoke")->animationDuration);
+    EXPECT_FALSE(puff->gameObject()->activeSelf()) << "and is put away";
 
     const GameEntity killed = EntityOf(enemy);
     killed.isKilled(true);
