@@ -410,12 +410,13 @@ Tween Tween::SetRelative() const {
     return *this;
 }
 
+// The track holds the values it jumped between, so its first step reads nothing. The tween itself has not started:
+// it still takes a delay and may still join a sequence.
 Tween Tween::From() const {
     if (!state().track) {
         throw Error("Only a tween of a value can start from another value.");
     }
     state().track->From(std::nullopt);
-    state().isStarted = true;
     return *this;
 }
 
@@ -428,7 +429,6 @@ Tween Tween::From(Vector3 start) const {
         throw Error("Only a tween of a value can start from another value.");
     }
     state().track->From(Vector4{start, 0});
-    state().isStarted = true;
     return *this;
 }
 
@@ -437,7 +437,6 @@ Tween Tween::From(Color start) const {
         throw Error("Only a tween of a value can start from another value.");
     }
     state().track->From(Vector4{start.r, start.g, start.b, start.a});
-    state().isStarted = true;
     return *this;
 }
 

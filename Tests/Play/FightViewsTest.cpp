@@ -23,6 +23,7 @@
 #include "_Game/Sources/Features/Combat/Views/CombatViews.h"
 #include "_Game/Sources/Features/Combat/Views/TextPopups.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
+#include "_Game/Sources/Features/Enemies/Config/EnemyConfig.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/GameState/Services/GameStateService.h"
 #include "_Game/Sources/Features/Health/Views/CharacterHealthViews.h"
@@ -105,11 +106,14 @@ protected:
         std::ofstream(content.path() / path) << text;
     }
 
-    /// The enemies' configuration in force, with an icon template of the test's own.
+    /// The enemies' configuration in force, with an icon template of the test's own and the shipped enemies' size.
     void UseEnemyConfig() {
-        Write("Config/EnemyConfig.json", R"({"type": "EnemyConfig", "coinRewardTemplate": "Templates/Shuriken.json",
+        const nlohmann::json shipped = nlohmann::json::parse(std::ifstream(content.path() / "Config/EnemyConfig.json"));
+        Write("Config/EnemyConfig.json",
+              fmt::format(R"({{"type": "EnemyConfig", "coinRewardTemplate": "Templates/Shuriken.json",
             "ammoDropTemplate": "Templates/Shuriken.json", "moneyPerCoin": 5,
-            "EffectIconTemplate": "Templates/TestEffectIcon.json"})");
+            "EffectIconTemplate": "Templates/TestEffectIcon.json", "enemyTemplateScale": {}}})",
+                          shipped.value("enemyTemplateScale", nlohmann::json::array({1, 1, 1})).dump()));
         const std::filesystem::path path = content.path() / "Config/DefaultConfiguration.json";
         nlohmann::json configuration = nlohmann::json::parse(std::ifstream(path));
         auto& configs = configuration["configs"];
@@ -294,6 +298,12 @@ TEST_F(FightViewsTest, AnEnemyAppearsAMomentAfterItsSpawnAndAKilledOneRisesAsAGh
     EXPECT_TRUE(body->activeSelf());
     EXPECT_TRUE(Child(enemy, "Views/Spawn Smoke/Puff")->activeSelf());
     EXPECT_FALSE(ghost->activeSelf());
+    const auto puff = Part<Engine::SpriteRenderer>(enemy, "Views/Spawn Smoke/Puff");
+    RunFor(0.25);
+    EXPECT_GT(puff->color.a, 0);
+    EXPECT_LT(puff->color.a, 1) << "the smoke fades";
+    RunFor(Part<Kelmaro::EnemySpawnAnimationWidget>(enemy, "Views/Spawn Smoke")->animationDuration);
+    EXPECT_FALSE(puff->gameObject()->activeSelf()) << "and is put away";
 
     const GameEntity killed = EntityOf(enemy);
     killed.isKilled(true);
@@ -644,6 +654,8 @@ TEST_F(FightStripPicture, BarsStandAboveTheHeadsApartFromEachOtherWithTextLargeE
     std::vector<Engine::Ref<Engine::GameObject>> enemies;
     for (const float x : {0.8f, 2.4f, 4.0f}) {
         enemies.push_back(Spawn("Templates/TestEnemy.json", {x, 4.6f, 0}));
+        // As the wave's spawn hands them out.
+        enemies.back()->transform()->localScale(core().Resolve<Kelmaro::EnemyConfig>().enemyTemplateScale);
     }
     RunFor(0.7);
     const GameEntity player = EntityOf(hero);
@@ -700,6 +712,87 @@ TEST_F(FightStripPicture, BarsStandAboveTheHeadsApartFromEachOtherWithTextLargeE
     RunFor(0.5);
     Capture("FightStripDeath");
     EXPECT_TRUE(Child(enemies[0], "Views/Death/Ghost")->activeInHierarchy());
+}
+
+// The outermost characters stand closest to the screen's edges, and every sixth popup leans furthest to each side.
+TEST_F(FightStripPicture, CriticalHitsOverTheOutermostCharactersStayOnTheScreenWhicheverWayTheyLean) {
+    const Engine::Ref<Engine::GameObject> hero = StartRun();
+    const Engine::Ref<Engine::GameObject> enemy = Spawn("Templates/TestEnemy.json", {4.0f, 4.6f, 0});
+    enemy->transform()->localScale(core().Resolve<Kelmaro::EnemyConfig>().enemyTemplateScale);
+    RunFrames(1);
+    const Engine::Ref<Engine::Camera> camera = Engine::Camera::main();
+    const float screenWidth = static_cast<float>(host->screen().size().x);
+    const float designPixel = screenWidth / 1080;
+    for (const Engine::Ref<Engine::GameObject>& character : {hero, enemy}) {
+        SCOPED_TRACE(character->name());
+        const auto popup = Part<Kelmaro::CriticalHitPopup>(character, "Views/Critical");
+        for (int hit = 0; hit < 6; ++hit) {
+            SCOPED_TRACE(hit);
+            game().CreateEntity().AddCriticalHitRequest(EntityOf(character));
+            RunFrames(1);
+            RunFor(popup->animationTime * 0.95);
+            int seen = 0;
+            for (const auto& text : character->GetComponentsInChildren<Engine::TextRenderer>()) {
+                if (text->text != "CRITICAL HIT!") {
+                    continue;
+                }
+                ++seen;
+                const float half = text->layout().size().x / Engine::Viewport::PixelsPerUnit / 2;
+                const Engine::Vector3 left =
+                    camera->WorldToScreenPoint(text->transform()->TransformPoint({-half, 0, 0}));
+                const Engine::Vector3 right =
+                    camera->WorldToScreenPoint(text->transform()->TransformPoint({half, 0, 0}));
+                EXPECT_GE(left.x, 0);
+                EXPECT_LE(right.x, screenWidth);
+                EXPECT_GE(text->fontSize * text->transform()->lossyScale().y / Engine::Viewport::PixelsPerUnit * 100,
+                          34 * designPixel - 1e-3f);
+            }
+            EXPECT_EQ(seen, 1);
+            RunFor(popup->animationTime * 0.1);
+        }
+    }
+}
+
+TEST_F(FightStripPicture, TheHudRowHoldsHealthArmourAttackAndDamageTakenSideBySideWithRoomForTheirNumbers) {
+    StartRun();
+    EXPECT_EQ(Screen("Player Damage/Number"), "10") << "the hero's attack, shown from the start of the run";
+
+    struct Piece {
+        std::string_view path;
+        std::string_view number;
+        std::string_view widest;
+    };
+    const Piece row[] = {{"Player Health", "Number", "100"},
+                         {"Player Health Bar", "Hint", "100/100"},
+                         {"Player Armor", "Number", "99"},
+                         {"Player Damage", "Number", "999"},
+                         {"Damage Taken", "Number", "100/100"}};
+    const float designPixel = static_cast<float>(host->screen().size().x) / 1080;
+    std::vector<Engine::Rect> placed;
+    for (const Piece& piece : row) {
+        SCOPED_TRACE(piece.path);
+        const Engine::Ref<Engine::RectTransform> rect =
+            Find(fmt::format("Combat Effects/Fight Hud/{}", piece.path))->transform().As<Engine::RectTransform>();
+        const Engine::Rect local = rect->rect();
+        const Engine::Vector3 low = rect->TransformPoint({local.x, local.y, 0});
+        const Engine::Vector3 high = rect->TransformPoint({local.x + local.width, local.y + local.height, 0});
+        const Engine::Rect onScreen{low.x, low.y, high.x - low.x, high.y - low.y};
+        EXPECT_GE(onScreen.x, 0);
+        EXPECT_LE(onScreen.x + onScreen.width, static_cast<float>(host->screen().size().x));
+        for (const Engine::Rect& other : placed) {
+            EXPECT_FALSE(Overlap(onScreen, other)) << "the pieces of the row stand apart";
+        }
+        placed.push_back(onScreen);
+
+        const Engine::Ref<Engine::Text> number =
+            Find<Engine::Text>(fmt::format("Combat Effects/Fight Hud/{}/{}", piece.path, piece.number));
+        number->text(piece.widest);
+        EXPECT_LE(number->PreferredLength(0), number->rectTransform()->rect().width)
+            << "the widest number fits at full size";
+        EXPECT_GE(number->fontSize() * rect->lossyScale().y / designPixel, 34 - 1e-3f);
+    }
+    RunFrames(1);
+    Capture("FightHud");
 }
 
 } // namespace

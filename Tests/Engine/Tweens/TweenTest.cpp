@@ -189,6 +189,48 @@ TEST_F(TweenTest, RewindRestartAndBackwardsKeepTheFirstStartValue) {
     EXPECT_TRUE(tween) << "it stays to be played again";
 }
 
+// A tween played from another value jumps there at once, but has not started: it still takes a delay, waits it out
+// where it jumped to, joins a sequence, and replays from the value it jumped to.
+TEST_F(TweenTest, TweensPlayedFromAValueStillTakeADelayAndJoinASequence) {
+    LoadScene(R"([{"name": "Panel", "position": [4, 0], "components": {
+        "Tinted": {"color": "#ffffff"},
+        "TweenAnimation": {"kind": "Move", "value": [0, 0, 0], "isFrom": true, "delay": 0.25, "duration": 0.5,
+                           "ease": "Linear"},
+        "TweenAnimation#fade": {"kind": "Fade", "value": 0, "isFrom": true, "delay": 0.125, "duration": 0.25,
+                                "ease": "Linear", "autoPlay": false}}}])",
+              "Panel");
+    const Ref<Transform> panel = Find("Panel")->transform();
+    const Ref<Tinted> tinted = panel->GetComponent<Tinted>();
+    const std::vector<Ref<TweenAnimation>> animations = panel->gameObject()->GetComponents<TweenAnimation>();
+    EXPECT_FLOAT_EQ(panel->localPosition().x, 0) << "at the value it plays from, at once";
+    EXPECT_EQ(tinted->color.a, 0);
+    for (const Ref<TweenAnimation>& animation : animations) {
+        animation->Restart();
+    }
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(panel->localPosition().x, 0) << "still in its delay";
+    EXPECT_FLOAT_EQ(tinted->color.a, 0.5f);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(panel->localPosition().x, 2);
+    EXPECT_EQ(tinted->color.a, 1);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(panel->localPosition().x, 4);
+    animations[0]->Restart();
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(panel->localPosition().x, 1) << "a replay goes from the same value again";
+
+    box->localScale(Vector3{2});
+    const Tween grow = Tweens::Scale(box, 2, 0.25f).From(Vector3{0}).SetEase(Ease::Linear).SetDelay(0.125f);
+    Tweens::NewSequence(box).AppendInterval(0.25f).Append(grow);
+    EXPECT_EQ(box->localScale(), Vector3{0});
+    RunFrames(3);
+    EXPECT_EQ(box->localScale(), Vector3{0}) << "its own delay moves it later on the line";
+    RunFrames(1);
+    EXPECT_EQ(box->localScale(), Vector3{1});
+    RunFrames(1);
+    EXPECT_EQ(box->localScale(), Vector3{2});
+}
+
 TEST_F(TweenTest, KillByIdStopsOnlyThoseTweensWhereTheyAre) {
     const Tween first = Tweens::LocalMove(box, {4, 0, 0}, 1).SetEase(Ease::Linear).SetId("slide");
     const Tween second = Tweens::Scale(box, 4, 1).SetEase(Ease::Linear).SetId("slide");

@@ -55,7 +55,7 @@ void TextPopup::ShowPopup(GameEntity /*target*/) {
     copyText->color.a = 0;
 
     const Engine::Ref<Engine::GameObject> pooled = _pooledObject;
-    Engine::Tweens::Value(copyText, 0, 1, animationTime, [copyText](float alpha) { copyText->color.a = alpha; })
+    Engine::Tweens::Fade(copyText, 1, animationTime)
         .SetEase(fadeCurve)
         .OnComplete([this, pooled] { _poolService->Destroy(pooled); })
         .SetOwner(this);
