@@ -9,6 +9,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Ui/RectTransform.h"
 #include "_Game/Sources/Core/VariableStepSystems.h"
 #include "_Game/Sources/Features/Board/Components/BoardComponents.h"
 #include "_Game/Sources/Features/Combat/Components/CombatComponents.h"
@@ -622,8 +623,24 @@ TEST_F(ShippedFightTest, TheEnemiesAndTheirConfigurationLoadAndTheLastCoinsLandB
         xs.push_back(enemy.transform().instance->position().x);
     }
     EXPECT_THAT(xs,
-                testing::UnorderedElementsAre(testing::FloatEq(0.8f), testing::FloatEq(2.4f), testing::FloatEq(4.0f)))
+                testing::UnorderedElementsAre(testing::FloatEq(0.4f), testing::FloatEq(2.4f), testing::FloatEq(4.4f)))
         << "the strip's three enemy places";
+    // Neighbours' health bars keep a little room between them, and every bar stays on the screen.
+    std::vector<std::pair<float, float>> bars;
+    for (const GameEntity& enemy : enemies) {
+        const Engine::Ref<Engine::Transform> bar = enemy.transform().instance->Find("Views/Health Bar");
+        ASSERT_TRUE(bar);
+        const float half =
+            bar->gameObject()->RequireComponent<Engine::RectTransform>()->rect().width * bar->lossyScale().x / 2;
+        ASSERT_GT(half, 0.0f);
+        bars.emplace_back(bar->position().x - half, bar->position().x + half);
+    }
+    std::ranges::sort(bars);
+    EXPECT_GT(bars.front().first, -5.4f);
+    EXPECT_LT(bars.back().second, 5.4f);
+    for (size_t i = 1; i < bars.size(); ++i) {
+        EXPECT_GT(bars[i].first - bars[i - 1].second, 0.1f) << "bars " << i - 1 << " and " << i << " touch";
+    }
     const GameEntity boar = *std::ranges::find_if(
         enemies, [](const GameEntity& enemy) { return enemy.enemyType().Value == EnemyType::Melee; });
     RunFor(Kelmaro::EnemySpawnBehaviour::SpawnDelay + 0.05); // an enemy stands still until it has shown itself
