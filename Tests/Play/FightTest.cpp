@@ -1,6 +1,7 @@
 #include "Tests/Play/GameTest.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Injection/SceneContainer.h"
 #include "Engine/Publisher/Ads.h"
@@ -11,6 +12,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Ui/RectTransform.h"
 #include "_Game/Sources/Core/VariableStepSystems.h"
+#include "_Game/Sources/Features/Audio/Services/AudioPoolService.h"
 #include "_Game/Sources/Features/Board/Components/BoardComponents.h"
 #include "_Game/Sources/Features/Combat/Components/CombatComponents.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
@@ -216,6 +218,23 @@ TEST_F(FightTest, DamageKeepsHealthBetweenNoneAndTheMaximumAndShowsTheHurt) {
     gone.Destroy();
     RunFrames(1);
     EXPECT_FALSE(crate.hasHealth()) << "a target without health is left alone";
+}
+
+TEST_F(FightTest, ThePlayersHurtSoundPlaysAtEveryHitEvenOneTheArmourTookButNotAtAHeal) {
+    const GameEntity player = Player(20);
+    const GameEntity slime = Enemy("Quiet Slime", 1.0f, EnemyType::Default, 1);
+    const float hurtLength = core().Resolve<Kelmaro::PlayerConfig>().damageReceivedClip->length();
+    // The hurt sound is a one-shot of the shared effects source, which plays nothing else in this fight.
+    const Engine::Ref<Engine::AudioSource> effects = core().Resolve<Kelmaro::AudioPoolService>().globalSource;
+    RunFor(hurtLength + 0.1);
+    ASSERT_FALSE(effects->isPlaying());
+    for (const auto& [target, amount, sounds] : {std::tuple{slime, 3, false}, std::tuple{player, -4, false},
+                                                 std::tuple{player, 0, true}, std::tuple{player, 5, true}}) {
+        Damage(target, amount);
+        RunFrames(1);
+        EXPECT_EQ(effects->isPlaying(), sounds) << amount << (target == player ? " on the player" : " on an enemy");
+        RunFor(hurtLength + 0.1);
+    }
 }
 
 TEST_F(FightTest, DamageEndsTheEffectsThatEndOnDamageButHealingDoesNot) {
