@@ -213,6 +213,10 @@ TEST_F(CombatSceneTest, ChildrenShowOnlyInTheirClockStatesInEveryRun) {
         return std::pair(Find("Shop Lights/Left")->activeSelf() && Find("Shop Lights/Right")->activeSelf(),
                          Find("Never/Hidden")->activeSelf());
     };
+    EXPECT_EQ(shown(), std::pair(false, false)) << "loaded during play, the views apply the clock at once";
+    game().ReplaceCombatClock(CombatClockState::ItemPick, CombatClockState::ShurikenFly);
+    RunFrames(1);
+    EXPECT_EQ(shown(), std::pair(true, false));
     for (int run = 0; run < 2; ++run) {
         gameState->SetState(GameState::MainMenu);
         RunFrames(1);
@@ -240,12 +244,16 @@ TEST_F(CombatSceneTest, TheCameraTakesOverAMomentAfterItsClockStatesAndGoesBackT
                    "Delay": 0.5}}}])",
               "Cameras");
     const Engine::Ref<Engine::VirtualCamera> camera = Find<Engine::VirtualCamera>("Shop Camera");
+    HoldEnemyTurns();
+    game().ReplaceCombatClock(CombatClockState::ItemPick, CombatClockState::ShurikenFly);
+    RunFor(0.6);
+    EXPECT_EQ(camera->priority(), Kelmaro::EnableUIOnCombatClock::CameraPriorityEnabled)
+        << "loaded during play, it follows the clock";
     gameState->SetState(GameState::MainMenu);
     RunFrames(1);
     EXPECT_EQ(camera->priority(), 3) << "outside play the default stands at once";
+    game().Reset(); // as the return to the menu does
     gameState->SetState(GameState::Gameplay);
-    RunFrames(1);
-    HoldEnemyTurns();
     RunFor(1.0);
     EXPECT_EQ(camera->priority(), 3) << "entering play applies nothing by itself";
 

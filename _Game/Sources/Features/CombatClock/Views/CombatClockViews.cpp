@@ -40,6 +40,11 @@ void Drop(const Entity& listener) {
     }
 }
 
+bool IsInGameplay(Contexts& contexts) {
+    MetaContext& meta = contexts.meta();
+    return meta.hasGameState() && meta.gameState().current == GameState::Gameplay;
+}
+
 bool Contains(const std::vector<CombatClockState>& states, CombatClockState state) {
     return std::ranges::find(states, state) != states.end();
 }
@@ -53,6 +58,10 @@ void EnableAllChildrenOnCombatClock::Describe(Engine::Fields& fields) {
 
 void EnableAllChildrenOnCombatClock::Init() {
     _stateListener = ListenToGameState(*_contexts, this);
+    // A view that arrives with a scene loaded during play follows the clock from then on.
+    if (IsInGameplay(*_contexts)) {
+        OnAnyGameState(_stateListener, GameState::Gameplay, GameState::Gameplay);
+    }
 }
 
 void EnableAllChildrenOnCombatClock::OnAnyGameState(MetaEntity /*entity*/, const GameState& current,
@@ -90,6 +99,9 @@ void EnableUIOnCombatClock::Describe(Engine::Fields& fields) {
 void EnableUIOnCombatClock::Init() {
     _camera = gameObject()->GetComponent<Engine::VirtualCamera>();
     _stateListener = ListenToGameState(*_contexts, this);
+    if (IsInGameplay(*_contexts)) {
+        _clockListener = ListenToClock(*_contexts, _clockListener, this);
+    }
 }
 
 void EnableUIOnCombatClock::OnAnyGameState(MetaEntity /*entity*/, const GameState& current,
