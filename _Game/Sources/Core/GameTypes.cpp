@@ -19,6 +19,7 @@
 #include "_Game/Sources/Features/Bubbles/BubblesSystems.h"
 #include "_Game/Sources/Features/Combat/Views/CombatViews.h"
 #include "_Game/Sources/Features/Combat/Views/TextPopups.h"
+#include "_Game/Sources/Features/CombatClock/Views/CombatClockViews.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
 #include "_Game/Sources/Features/Dungeon/Views/StartDungeonRequestButton.h"
 #include "_Game/Sources/Features/Enemies/Config/EnemyConfig.h"
@@ -89,6 +90,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<StatusEffectConfig>();
     types.Add<ShopChoiceScreenView, ShopBuyButton, ItemsRerollButton, SkipChoiceButton, ItemLevelPanel>();
     types.Add<SpinButton, SpinColumnView, AbsorbItemView, StartRB2DSimulationOnGameplay>();
+    types.Add<EnableAllChildrenOnCombatClock, EnableUIOnCombatClock>();
     types.Add<EnemyConfig>();
     types.Add<AddDamageComponent, AddEnemyTypeComponent, TakeDamageWidget>();
     types.Add<PlayerConfig>();
