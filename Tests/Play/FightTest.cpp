@@ -679,4 +679,26 @@ TEST_F(ShippedFightTest, TheEnemiesAndTheirConfigurationLoadAndTheLastCoinsLandB
     EXPECT_EQ(meta.roundResources().values.at(Kelmaro::ResourceType::SoftCurrency), 23);
 }
 
+TEST_F(ShippedFightTest, TheFightStripFlashesFaintlyAtAHitAndClearsWithinAFewTenthsOfASecond) {
+    Engine::Container& core = Engine::SceneContainer::Of("Core");
+    core.Resolve<Kelmaro::GameStateService>().SetState(GameState::Gameplay);
+    LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+                  {"name": "Effects", "template": "Templates/Fight/CombatEffects.json"}])",
+              "Effects");
+    RunFrames(1);
+    const Engine::Ref<Engine::SpriteRenderer> flash = Find<Engine::SpriteRenderer>("Hit Flash");
+    ASSERT_TRUE(flash);
+    EXPECT_LE(flash->color.a, 0.0f) << "clear before any hit";
+    GameContext& game = Contexts::sharedInstance().game();
+    GameEntity target = game.CreateEntity();
+    target.AddHealth(30);
+    target.AddMaxHealth(30);
+    game.CreateEntity().ReplaceDealDamageRequest(target, 5);
+    RunFrames(1);
+    EXPECT_GT(flash->color.a, 0.1f) << "a hit shows";
+    EXPECT_LE(flash->color.a, 0.25f) << "but only faintly, over the whole strip";
+    RunFor(0.3);
+    EXPECT_LE(flash->color.a, 0.0f) << "gone well before the next hit of a turn";
+}
+
 } // namespace
