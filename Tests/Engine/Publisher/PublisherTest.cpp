@@ -230,9 +230,8 @@ TEST_F(AnalyticsEvents, AFileThatCannotBeWrittenCostsNeitherTheEventNorThePlay) 
     Step(1);
     Step(2);
     ASSERT_EQ(Analytics::events().size(), 2u) << "the events are still kept";
-    EXPECT_EQ(std::ranges::count_if(logged, [](const std::string& line) {
-                  return line.find("not written") != std::string::npos;
-              }),
+    EXPECT_EQ(std::ranges::count_if(
+                  logged, [](const std::string& line) { return line.find("not written") != std::string::npos; }),
               1)
         << "one warning, not one per event";
     EXPECT_THAT(TakeErrors(), IsEmpty());
