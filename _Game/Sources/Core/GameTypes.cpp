@@ -54,6 +54,7 @@
 #include "_Game/Sources/Features/Shuriken/Views/SlingViews.h"
 #include "_Game/Sources/Features/Signals/Config/Signal.h"
 #include "_Game/Sources/Features/Signals/Views/SignalViews.h"
+#include "_Game/Sources/Features/Skins/Config/SkinConfigs.h"
 #include "_Game/Sources/Features/Spin/Views/SpinViews.h"
 #include "_Game/Sources/Features/StatusEffects/Config/StatusEffectConfig.h"
 #include "_Game/Sources/Features/Upgrades/Config/SimpleUpgradesConfig.h"
@@ -105,6 +106,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<AddSpawnPointComponent, AddDustSpawnerComponent, MoveParticlesByMagnet, WeaponView>();
     types.Add<AimingLineRenderer, SlingShurikenLineRenderer, SlingView, SlingAmmoView, ShurikenBehaviour>();
     types.Add<TotalPointsLabel, AddBonusPoints, AddVacuumOnCollectComponent, AddVacuumOutputComponent>();
+    types.Add<Skin, SkinsConfig>();
     RegisterBubbleTypes(types);
     RegisterInteractableTypes(types);
     RegisterMenuTypes(types);
