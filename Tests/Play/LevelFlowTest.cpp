@@ -258,9 +258,14 @@ TEST_F(LevelFlowTest, ALevelOfOneWaveIsWonASecondAndAHalfAfterTheCheckFindsNoLiv
 }
 
 TEST_F(LevelFlowTest, TheBoardsArtworkFadesOutAfterTheSlingPhaseAndShowsAtOnceForTheNext) {
+    // A piece of board artwork registers itself through its scene object's entity.
+    LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+        {"name": "Lily", "components": {"SpriteRenderer": {"sprite": "Art/Backgrounds/LilyPad.svg"},
+         "GameObjectEntity": {}, "AddMiniGameSpriteRendererComponent": {"renderer": "."}}}])",
+              "Artwork");
+    const Engine::Ref<Engine::SpriteRenderer> artwork = Find<Engine::SpriteRenderer>("Lily");
+    ASSERT_EQ(game().GetGroup(GameMatcher::MiniGameSpriteRenderer()).count(), 1);
     StartLevel();
-    const Engine::Ref<Engine::SpriteRenderer> artwork = Find<Engine::SpriteRenderer>("Arena/Ground");
-    game().CreateEntity().AddMiniGameSpriteRenderer(artwork);
 
     game().ReplaceCombatClock(CombatClockState::ShurikenFly, CombatClockState::ShurikenSpin);
     RunFor(0.25);
