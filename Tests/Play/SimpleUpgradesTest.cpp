@@ -174,8 +174,10 @@ TEST_F(SimpleUpgradesPictureTest, TheWindowShowsBothUpgradesWholeAndLargeEnoughT
         EXPECT_FALSE(label->layout().overflows()) << text;
         EXPECT_GE(label->layout().fontSize(), 34) << text;
     }
-    for (const char* button : {"Panel/Health/Buy", "Panel/Damage/Buy", "Panel/Close Button"}) {
-        const Rect rect = Find(fmt::format("{}/{}", UpgradesWindow, button))->transform().As<RectTransform>()->rect();
+    for (const std::string& button :
+         {fmt::format("{}/Panel/Health/Buy", UpgradesWindow), fmt::format("{}/Panel/Damage/Buy", UpgradesWindow),
+          fmt::format("{}/Panel/Close Button", UpgradesWindow), std::string("Main Menu/Upgrades Button")}) {
+        const Rect rect = Find(button)->transform().As<RectTransform>()->rect();
         EXPECT_GE(std::min(rect.width, rect.height), 120.0f) << button;
     }
 }
