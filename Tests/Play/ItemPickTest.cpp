@@ -298,6 +298,20 @@ TEST_F(ItemPickRulesTest, FreeItemsFillInOnlyForMissingPricedOnesAndTheCapHoldsF
     Skip();
 }
 
+TEST_F(ItemPickRulesTest, TwoCopiesBoughtRaiseThePriceByTwoTiersAndSkipsAreCounted) {
+    const Ref<ItemConfig> ten = Made("Ten", 10, 9);
+    game().CreateEntity().AddShopItem(ten);
+    game().CreateEntity().AddShopItem(ten);
+    Open({ten}, 100);
+    EXPECT_EQ(Offer(1)->price, 20) << "10 + 2 x 5";
+    EXPECT_EQ(TextOf("Offer1/Price/Amount"), "20");
+    Skip();
+    Open({ten}, 100);
+    Skip();
+    EXPECT_EQ(game().itemSkipCount().value, 2);
+    EXPECT_EQ(clockProgressions, 2);
+}
+
 TEST_F(ItemPickRulesTest, TheThirdOfferIsOneTheRunCanPayForWheneverThereIsOne) {
     const Ref<ItemConfig> cheap = Made("Cheap", 5, 9);
     const std::vector<Ref<ItemConfig>> offers = {Made("Dear A", 50, 9), Made("Dear B", 50, 9), Made("Dear C", 50, 9),
