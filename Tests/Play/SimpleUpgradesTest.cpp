@@ -26,9 +26,10 @@ using Kelmaro::ResourceType;
 
 namespace {
 
-constexpr std::string_view UpgradesWindow = "Main Menu/Upgrades";
+constexpr std::string_view UpgradesWindow = "Main Menu/Upgrades Tab";
+constexpr std::string_view UpgradesTab = "Main Menu/Tab Bar/Upgrades";
 
-/// The shipped main menu with its upgrades window, on a first start: no flat level bought, no perk earned. The
+/// The shipped main menu with its upgrades tab, on a first start: no flat level bought, no perk earned. The
 /// shipped tables: health +10, +20, +35, +50 for 100, 250, 500, 1000 coins; damage +1, +2, +4 for 120, 300, 600;
 /// the hero's base health 100 and damage 10.
 class SimpleUpgradesTest : public GameTest {
@@ -74,58 +75,58 @@ protected:
 };
 
 TEST_F(SimpleUpgradesTest, TheMenuSellsEachFlatUpgradeLevelByLevelUntilItsTableIsFull) {
-    EXPECT_FALSE(IsOpen()) << "the window waits for its button";
-    EXPECT_TRUE(Find("Main Menu/Upgrades Button/Mark")->activeSelf()) << "260 coins pay for a first level";
-    TapOn("Main Menu/Upgrades Button");
+    EXPECT_FALSE(IsOpen()) << "the menu opens on the play tab";
+    EXPECT_TRUE(Find("Main Menu/Tab Bar/Upgrades/Mark")->activeSelf()) << "260 coins pay for a first level";
+    TapOn(UpgradesTab);
     ASSERT_TRUE(IsOpen());
-    EXPECT_EQ(TextOf("Panel/Health/Value"), "100");
-    EXPECT_EQ(TextOf("Panel/Damage/Value"), "10");
-    EXPECT_EQ(TextOf("Panel/Health/Buy/Price"), "100");
-    EXPECT_EQ(TextOf("Panel/Damage/Buy/Price"), "120");
-    EXPECT_EQ(ColorOf("Panel/Health/Buy/Price"), Color(1, 1, 1, 1));
+    EXPECT_EQ(TextOf("Max Health/Value"), "100");
+    EXPECT_EQ(TextOf("Damage/Value"), "10");
+    EXPECT_EQ(TextOf("Max Health/Buy/Price"), "100");
+    EXPECT_EQ(TextOf("Damage/Buy/Price"), "120");
+    EXPECT_EQ(ColorOf("Max Health/Buy/Price"), Color(1, 1, 1, 1));
 
-    TapOn(fmt::format("{}/Panel/Health/Buy", UpgradesWindow));
+    TapOn(fmt::format("{}/Max Health/Buy", UpgradesWindow));
     EXPECT_EQ(meta().simpleUpgradeMaxHealth().level, 0);
     EXPECT_EQ(Coins(), 160);
-    EXPECT_EQ(TextOf("Panel/Health/Value"), "110");
-    EXPECT_EQ(TextOf("Panel/Health/Buy/Price"), "250");
-    EXPECT_EQ(ColorOf("Panel/Health/Buy/Price"), Color(1, 0, 0, 1)) << "160 coins are short of 250";
+    EXPECT_EQ(TextOf("Max Health/Value"), "110");
+    EXPECT_EQ(TextOf("Max Health/Buy/Price"), "250");
+    EXPECT_EQ(ColorOf("Max Health/Buy/Price"), Color(1, 0, 0, 1)) << "160 coins are short of 250";
 
-    TapOn(fmt::format("{}/Panel/Health/Buy", UpgradesWindow));
+    TapOn(fmt::format("{}/Max Health/Buy", UpgradesWindow));
     EXPECT_EQ(meta().simpleUpgradeMaxHealth().level, 0) << "a level the player cannot pay for is not sold";
     EXPECT_EQ(Coins(), 160);
 
-    TapOn(fmt::format("{}/Panel/Damage/Buy", UpgradesWindow));
+    TapOn(fmt::format("{}/Damage/Buy", UpgradesWindow));
     EXPECT_EQ(meta().simpleUpgradeBaseDamage().level, 0);
     EXPECT_EQ(Coins(), 40);
-    EXPECT_EQ(TextOf("Panel/Damage/Value"), "11");
-    EXPECT_FALSE(Find("Main Menu/Upgrades Button/Mark")->activeSelf()) << "40 coins pay for neither";
+    EXPECT_EQ(TextOf("Damage/Value"), "11");
+    EXPECT_FALSE(Find("Main Menu/Tab Bar/Upgrades/Mark")->activeSelf()) << "40 coins pay for neither";
 
     SetCoins(1800);
     RunFrames(1);
-    EXPECT_TRUE(Find("Main Menu/Upgrades Button/Mark")->activeSelf());
+    EXPECT_TRUE(Find("Main Menu/Tab Bar/Upgrades/Mark")->activeSelf());
     for (int tap = 0; tap < 4; ++tap) {
-        TapOn(fmt::format("{}/Panel/Health/Buy", UpgradesWindow));
+        TapOn(fmt::format("{}/Max Health/Buy", UpgradesWindow));
     }
     EXPECT_EQ(meta().simpleUpgradeMaxHealth().level, 3) << "the table's four levels, and no fifth";
     EXPECT_EQ(Coins(), 1800 - 250 - 500 - 1000);
-    EXPECT_EQ(TextOf("Panel/Health/Value"), "150");
-    EXPECT_EQ(TextOf("Panel/Health/Buy/Price"), "MAX");
-    EXPECT_EQ(ColorOf("Panel/Health/Buy/Price"), Color(1, 1, 1, 1));
-    EXPECT_FALSE(Find<Image>(fmt::format("{}/Panel/Health/Buy/Coin", UpgradesWindow))->enabled());
-    EXPECT_FALSE(Find<Button>(fmt::format("{}/Panel/Health/Buy", UpgradesWindow))->interactable);
-    EXPECT_TRUE(Find<Button>(fmt::format("{}/Panel/Damage/Buy", UpgradesWindow))->interactable);
+    EXPECT_EQ(TextOf("Max Health/Value"), "150");
+    EXPECT_EQ(TextOf("Max Health/Buy/Price"), "MAX");
+    EXPECT_EQ(ColorOf("Max Health/Buy/Price"), Color(1, 1, 1, 1));
+    EXPECT_FALSE(Find<Image>(fmt::format("{}/Max Health/Buy/Coin", UpgradesWindow))->enabled());
+    EXPECT_FALSE(Find<Button>(fmt::format("{}/Max Health/Buy", UpgradesWindow))->interactable);
+    EXPECT_TRUE(Find<Button>(fmt::format("{}/Damage/Buy", UpgradesWindow))->interactable);
 
     SetCoins(299);
     RunFrames(1);
-    EXPECT_FALSE(Find("Main Menu/Upgrades Button/Mark")->activeSelf()) << "only the damage table has a level left";
+    EXPECT_FALSE(Find("Main Menu/Tab Bar/Upgrades/Mark")->activeSelf()) << "only the damage table has a level left";
     SetCoins(300);
     RunFrames(1);
-    EXPECT_TRUE(Find("Main Menu/Upgrades Button/Mark")->activeSelf());
+    EXPECT_TRUE(Find("Main Menu/Tab Bar/Upgrades/Mark")->activeSelf());
 
-    TapOn(fmt::format("{}/Panel/Close Button", UpgradesWindow));
+    TapOn("Main Menu/Tab Bar/Play");
     EXPECT_FALSE(IsOpen());
-    EXPECT_EQ(meta().simpleUpgradeBaseDamage().level, 0) << "the close button buys nothing";
+    EXPECT_EQ(meta().simpleUpgradeBaseDamage().level, 0) << "leaving the tab buys nothing";
 }
 
 TEST_F(SimpleUpgradesTest, TheHealthFigureRegistersOnceHoweverOftenTheMenuComesBack) {
@@ -141,7 +142,7 @@ TEST_F(SimpleUpgradesTest, TheHealthFigureRegistersOnceHoweverOftenTheMenuComesB
     EXPECT_EQ(listeners(), before);
     meta().ReplaceSimpleUpgradeMaxHealth(1);
     RunFrames(1);
-    EXPECT_EQ(TextOf("Panel/Health/Value"), "120") << "and it still follows the level: the second level's +20";
+    EXPECT_EQ(TextOf("Max Health/Value"), "120") << "and it still follows the level: the second level's +20";
 }
 
 /// The same window drawn for real on a phone-shaped screen.
@@ -159,24 +160,22 @@ protected:
     }
 };
 
-TEST_F(SimpleUpgradesPictureTest, TheWindowShowsBothUpgradesWholeAndLargeEnoughToTap) {
-    TapOn("Main Menu/Upgrades Button");
+TEST_F(SimpleUpgradesPictureTest, TheTabShowsBothUpgradesWholeAndLargeEnoughToTap) {
+    TapOn(UpgradesTab);
     RunFrames(2);
     Bitmap picture;
     Graphics::CaptureScreen(picture);
     if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
         picture.SavePng(std::filesystem::path(folder) / "Upgrades.png");
     }
-    for (const char* text :
-         {"Panel/Title", "Panel/Health/Caption", "Panel/Health/Value", "Panel/Health/Buy/Price", "Panel/Damage/Caption",
-          "Panel/Damage/Value", "Panel/Damage/Buy/Price", "Panel/Close Button/Label"}) {
+    for (const char* text : {"Max Health/Caption", "Max Health/Value", "Max Health/Buy/Price", "Damage/Caption",
+                             "Damage/Value", "Damage/Buy/Price"}) {
         const Ref<Text> label = Find<Text>(fmt::format("{}/{}", UpgradesWindow, text));
         EXPECT_FALSE(label->layout().overflows()) << text;
         EXPECT_GE(label->layout().fontSize(), 34) << text;
     }
-    for (const std::string& button :
-         {fmt::format("{}/Panel/Health/Buy", UpgradesWindow), fmt::format("{}/Panel/Damage/Buy", UpgradesWindow),
-          fmt::format("{}/Panel/Close Button", UpgradesWindow), std::string("Main Menu/Upgrades Button")}) {
+    for (const std::string& button : {fmt::format("{}/Max Health/Buy", UpgradesWindow),
+                                      fmt::format("{}/Damage/Buy", UpgradesWindow), std::string(UpgradesTab)}) {
         const Rect rect = Find(button)->transform().As<RectTransform>()->rect();
         EXPECT_GE(std::min(rect.width, rect.height), 120.0f) << button;
     }

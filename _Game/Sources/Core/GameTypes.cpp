@@ -53,6 +53,7 @@
 #include "_Game/Sources/Features/Points/Views/AddBonusPoints.h"
 #include "_Game/Sources/Features/Points/Views/TotalPointsLabel.h"
 #include "_Game/Sources/Features/Progression/Config/CharacterProgressionConfig.h"
+#include "_Game/Sources/Features/Progression/Views/ProgressionViewTypes.h"
 #include "_Game/Sources/Features/Purchases/Config/IAPConfig.h"
 #include "_Game/Sources/Features/Purchases/Views/PurchaseButtons.h"
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
@@ -62,6 +63,7 @@
 #include "_Game/Sources/Features/Signals/Config/Signal.h"
 #include "_Game/Sources/Features/Signals/Views/SignalViews.h"
 #include "_Game/Sources/Features/Skins/Config/SkinConfigs.h"
+#include "_Game/Sources/Features/Skins/Views/SkinViewTypes.h"
 #include "_Game/Sources/Features/Spin/Views/SpinViews.h"
 #include "_Game/Sources/Features/StatusEffects/Config/StatusEffectConfig.h"
 #include "_Game/Sources/Features/Upgrades/Config/SimpleUpgradesConfig.h"
@@ -123,6 +125,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterBubbleTypes(types);
     RegisterInteractableTypes(types);
     RegisterMenuTypes(types);
+    RegisterProgressionViewTypes(types);
+    RegisterSkinViewTypes(types);
 }
 
 } // namespace Kelmaro

@@ -1,0 +1,330 @@
+#include "Tests/Engine/Rendering/DriverLeaks.h"
+#include "Tests/Play/GameTest.h"
+
+#include "Engine/Host/OffscreenHost.h"
+#include "Engine/Injection/SceneContainer.h"
+#include "Engine/Publisher/Analytics.h"
+#include "Engine/Rendering/Bitmap.h"
+#include "Engine/Rendering/Graphics.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/RectTransform.h"
+#include "Engine/Ui/Slider.h"
+#include "Engine/Ui/Text.h"
+#include "Tools/Playtest/Touch.h"
+#include "_Game/Sources/Features/Progression/Components/ProgressionComponents.h"
+#include "_Game/Sources/Features/Progression/Views/ProgressionViews.h"
+#include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
+#include "_Game/Sources/Features/Skins/Services/SkinService.h"
+#include "_Game/Sources/Generated/Contexts.h"
+#include "_Game/Sources/Generated/Meta/MetaContext.h"
+#include "_KelmaroCommon/Scripts/Windows/Window.h"
+
+#include <cstdlib>
+
+using namespace Engine;
+using Kelmaro::ResourceType;
+using Kelmaro::Common::GUI::Window;
+
+namespace {
+
+constexpr std::string_view Tree = "Main Menu/Upgrades Tab";
+
+/// The shipped main menu on a first start, driven by taps. The shipped progression: three stat levels per character
+/// level at 50 coins times the character level plus one; level 0 gains attack 6, defence 5, health 30 and grants a
+/// health perk of 10 % at three levels and an attack perk of 10 % at six; level 1 grants gold 20 % and one reroll.
+class MenuTabsTest : public GameTest {
+protected:
+    void SetUp() override {
+        UseCopyOfShippedContent();
+        GameTest::SetUp();
+        ASSERT_TRUE(RunUntilBooted());
+        ASSERT_TRUE(RunUntil([] { return !IsLoaded("Loading Screen"); }, 5));
+    }
+
+    static bool IsLoaded(std::string_view path) {
+        try {
+            Find(path);
+            return true;
+        } catch (const Error&) {
+            return false;
+        }
+    }
+
+    static MetaContext& meta() { return Contexts::sharedInstance().meta(); }
+    static void SetResource(ResourceType type, int amount) {
+        std::map<ResourceType, int> values = meta().storedResources().values;
+        values[type] = amount;
+        meta().ReplaceStoredResources(std::move(values));
+    }
+    static int Coins() { return meta().storedResources().values.at(ResourceType::SoftCurrency); }
+
+    void TapOn(std::string_view path) {
+        Tap(Playtest::ScreenCentreOf(*Find(path)));
+        RunFrames(2);
+    }
+    void TapTree(std::string_view path) { TapOn(fmt::format("{}/{}", Tree, path)); }
+
+    static std::string TextOf(std::string_view path) { return Find<Text>(fmt::format("{}/{}", Tree, path))->text(); }
+    static bool IsOpen(std::string_view path) { return Find<Window>(path)->IsActive(); }
+    static bool IsShown(std::string_view popup) {
+        return Find<CanvasGroup>(fmt::format("{}/{}", Tree, popup))->interactable;
+    }
+    static const Kelmaro::CharacterProgressionComponent& progression() { return meta().characterProgression(); }
+};
+
+TEST_F(MenuTabsTest, EachTabShowsItsOwnPageAndThePlayTabKeepsTheStartButtonWithinReach) {
+    const auto startReachable = [] { return !Playtest::ReachableButtonsOf("StartDungeonRequestButton").empty(); };
+    EXPECT_TRUE(startReachable()) << "the menu opens on the play tab";
+    EXPECT_FALSE(IsOpen("Main Menu/Shop Tab"));
+    EXPECT_FALSE(IsOpen(Tree));
+
+    TapOn("Main Menu/Tab Bar/Shop");
+    EXPECT_TRUE(IsOpen("Main Menu/Shop Tab"));
+    EXPECT_FALSE(IsOpen(Tree));
+    EXPECT_FALSE(startReachable()) << "the shop covers the play page";
+
+    TapOn("Main Menu/Tab Bar/Upgrades");
+    EXPECT_FALSE(IsOpen("Main Menu/Shop Tab"));
+    EXPECT_TRUE(IsOpen(Tree));
+    EXPECT_FALSE(startReachable());
+
+    TapOn("Main Menu/Tab Bar/Play");
+    EXPECT_FALSE(IsOpen("Main Menu/Shop Tab"));
+    EXPECT_FALSE(IsOpen(Tree));
+    EXPECT_TRUE(startReachable());
+}
+
+TEST_F(MenuTabsTest, AStatCardSellsOneLevelForItsPriceAndNothingToAPlayerWhoCannotPay) {
+    SetResource(ResourceType::SoftCurrency, 120);
+    TapOn("Main Menu/Tab Bar/Upgrades");
+    EXPECT_EQ(TextOf("Stats/Attack/Level"), "Lvl. 0");
+    EXPECT_EQ(TextOf("Stats/Attack/Value"), "+2") << "a third of level 0's attack of 6";
+    EXPECT_EQ(TextOf("Stats/Attack/Price/Amount"), "50");
+    EXPECT_TRUE(Find(fmt::format("{}/Stats/Attack/Can Afford", Tree))->activeSelf());
+    EXPECT_TRUE(Find("Main Menu/Tab Bar/Upgrades/Stat Mark")->activeSelf())
+        << "the tab shows that a level is affordable";
+    Publisher::Analytics::ClearEvents();
+
+    TapTree("Stats/Attack");
+    EXPECT_EQ(progression().attackStatLevel, 1);
+    EXPECT_EQ(Coins(), 70);
+    EXPECT_EQ(TextOf("Stats/Attack/Level"), "Lvl. 1");
+    EXPECT_EQ(TextOf("Stats/Attack/Value"), "+4");
+    EXPECT_EQ(TextOf("Progress/Total/Amount"), "1");
+    EXPECT_FLOAT_EQ(Find<Slider>(fmt::format("{}/Progress/Bar", Tree))->value(), 1.0f / 9.0f);
+    ASSERT_EQ(Publisher::Analytics::events().size(), 1u);
+    const Publisher::Analytics::Event& event = Publisher::Analytics::events().front();
+    EXPECT_EQ(event.name, "feature_unlocked");
+    const Publisher::Values expected{{"featureName", std::string("Player Attack upgraded to level 1")},
+                                     {"featureType", std::string("Attack")},
+                                     {"StatName", std::string("Attack")},
+                                     {"StatLevel", 1},
+                                     {"CurrentStatValue: +", std::string("2")}};
+    EXPECT_EQ(event.parameters, expected);
+
+    SetResource(ResourceType::SoftCurrency, 30);
+    RunFrames(1);
+    const Ref<Kelmaro::StatButtonWidget> defence =
+        Find<Kelmaro::StatButtonWidget>(fmt::format("{}/Stats/Defence", Tree));
+    ASSERT_NE(defence->notAffordColor, defence->canAffordColor);
+    EXPECT_EQ(Find<Text>(fmt::format("{}/Stats/Defence/Price/Amount", Tree))->color, defence->notAffordColor);
+    EXPECT_FALSE(Find(fmt::format("{}/Stats/Defence/Can Afford", Tree))->activeSelf());
+    EXPECT_FALSE(Find("Main Menu/Tab Bar/Upgrades/Stat Mark")->activeSelf());
+    TapTree("Stats/Defence");
+    EXPECT_EQ(progression().defenceStatLevel, 0) << "30 coins do not pay for 50";
+    EXPECT_EQ(Coins(), 30);
+    EXPECT_EQ(Publisher::Analytics::events().size(), 1u) << "a refused purchase reports nothing";
+}
+
+TEST_F(MenuTabsTest, FillingALevelGrantsItsTwoPerksWithPopupsThenRaisesTheLevelAndShowsTheNextPerks) {
+    SetResource(ResourceType::SoftCurrency, 10000);
+    TapOn("Main Menu/Tab Bar/Upgrades");
+    ASSERT_EQ(std::ssize(Find(fmt::format("{}/Perks/Icons", Tree))->children()), 3) << "two icons and a connector";
+    EXPECT_EQ(TextOf("Perks/Icons/Perk Icon/Value"), "+10%");
+    EXPECT_EQ(TextOf("Perks/Icons/Perk Icon/Unlock/Number"), "3");
+
+    for (int tap = 0; tap < 3; ++tap) {
+        TapTree("Stats/Attack");
+    }
+    EXPECT_EQ(progression().attackStatLevel, 3);
+    EXPECT_EQ(TextOf("Stats/Attack/Price/Amount"), "MAX");
+    EXPECT_EQ(TextOf("Stats/Attack/Value"), "6") << "the full share, without a plus";
+    EXPECT_FALSE(Find<Button>(fmt::format("{}/Stats/Attack", Tree))->interactable);
+    EXPECT_FALSE(Find(fmt::format("{}/Stats/Attack/Price/Coin", Tree))->activeSelf());
+    ASSERT_TRUE(IsShown("Reward Popup")) << "the third level grants the first perk";
+    EXPECT_EQ(TextOf("Reward Popup/Panel/Ribbon/Title"), "Bonus to Health!");
+    EXPECT_EQ(TextOf("Reward Popup/Panel/Reward/Value"), "+10%");
+
+    TapTree("Reward Popup/Panel/Close Button");
+    EXPECT_TRUE(IsShown("Reward Popup")) << "the close button waits two seconds";
+    RunFor(2.1);
+    TapTree("Reward Popup/Panel/Close Button");
+    EXPECT_FALSE(IsShown("Reward Popup"));
+
+    for (int tap = 0; tap < 3; ++tap) {
+        TapTree("Stats/Defence");
+    }
+    ASSERT_TRUE(IsShown("Reward Popup"));
+    EXPECT_EQ(TextOf("Reward Popup/Panel/Ribbon/Title"), "Bonus to Attack!");
+    RunFor(2.1);
+    TapTree("Reward Popup/Panel/Close Button");
+
+    const int before = Coins();
+    for (int tap = 0; tap < 3; ++tap) {
+        TapTree("Stats/Health");
+    }
+    EXPECT_EQ(Coins(), before - 150);
+    EXPECT_EQ(progression().characterLevel, 1);
+    EXPECT_FALSE(IsShown("Reward Popup")) << "the level-up grants no perk";
+    ASSERT_TRUE(IsShown("Level Up Popup"));
+    EXPECT_EQ(TextOf("Level Up Popup/Panel/Badge/Level"), "2") << "levels are counted from one for the player";
+    EXPECT_EQ(TextOf("Stats/Health/Level"), "Lvl. 0");
+    EXPECT_EQ(TextOf("Stats/Health/Price/Amount"), "100");
+    EXPECT_EQ(TextOf("Progress/Total/Amount"), "9");
+    RunFor(2.1);
+    TapTree("Level Up Popup/Panel/Close Button");
+    EXPECT_FALSE(IsShown("Level Up Popup"));
+
+    const std::vector<Ref<Transform>> icons = Find(fmt::format("{}/Perks/Icons", Tree))->transform()->children();
+    std::vector<std::string> shown;
+    for (const Ref<Transform>& child : icons) {
+        if (child->gameObject()->activeSelf() && child->Find("Value")) {
+            shown.push_back(child->Find("Value")->gameObject()->GetComponent<Text>()->text() + " at " +
+                            child->Find("Unlock/Number")->gameObject()->GetComponent<Text>()->text());
+        }
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("+20% at 12", "+1 at 15")) << "the next level's gold and reroll perks";
+}
+
+TEST_F(MenuTabsTest, APerkIconOpensItsDetailsAndASecondTapOrAPressElsewhereClosesThem) {
+    TapOn("Main Menu/Tab Bar/Upgrades");
+    const std::vector<Ref<Transform>> row = Find(fmt::format("{}/Perks/Icons", Tree))->transform()->children();
+    ASSERT_EQ(row.size(), 3u);
+    const auto tapIcon = [this](const Ref<Transform>& icon) {
+        Tap(Playtest::ScreenCentreOf(*icon->gameObject()));
+        RunFrames(2);
+    };
+    tapIcon(row[0]);
+    ASSERT_TRUE(IsShown("Perk Details"));
+    EXPECT_EQ(TextOf("Perk Details/Name"), "Vitality");
+    EXPECT_EQ(TextOf("Perk Details/Description"), "Your maximum health grows by 10%.");
+    tapIcon(row[2]);
+    EXPECT_TRUE(IsShown("Perk Details")) << "the other icon moves the details to itself";
+    EXPECT_EQ(TextOf("Perk Details/Name"), "Might");
+    tapIcon(row[2]);
+    EXPECT_FALSE(IsShown("Perk Details"));
+    tapIcon(row[0]);
+    TapTree("Progress");
+    EXPECT_FALSE(IsShown("Perk Details")) << "a press on the page closes them";
+}
+
+TEST_F(MenuTabsTest, TheSettingsButtonOpensTheVolumeSlidersAndTheirCloseButtonHidesThem) {
+    EXPECT_FALSE(IsOpen("Main Menu/Settings"));
+    TapOn("Main Menu/Settings Button");
+    ASSERT_TRUE(IsOpen("Main Menu/Settings"));
+    EXPECT_TRUE(Find<Slider>("Main Menu/Settings/Panel/Music/Slider")->IsReachable());
+    EXPECT_TRUE(Find<Slider>("Main Menu/Settings/Panel/Sound/Slider")->IsReachable());
+    TapOn("Main Menu/Settings/Panel/Close Button");
+    EXPECT_FALSE(IsOpen("Main Menu/Settings"));
+}
+
+TEST_F(MenuTabsTest, TheShopPreviewsTheWornSkinAndOffersTheChestOnlyWithThreeKeys) {
+    SetResource(ResourceType::Key, 2);
+    TapOn("Main Menu/Tab Bar/Shop");
+    const Ref<GameObject> pivot = Find("Main Menu/Shop Tab/Stage/Pivot");
+    ASSERT_TRUE(pivot->activeSelf());
+    ASSERT_EQ(pivot->transform()->childCount(), 1);
+    EXPECT_EQ(pivot->transform()->GetChild(0)->gameObject()->name(), "GreenPreview") << "no skin worn: the default";
+    EXPECT_TRUE(Find("Main Menu/Shop Tab/Chest/No Keys")->activeSelf());
+    EXPECT_FALSE(Find("Main Menu/Shop Tab/Chest/Chest Room")->activeSelf());
+
+    Engine::SceneContainer::Of("Core").Resolve<Kelmaro::SkinService>().ChangeSkin("Frost");
+    SetResource(ResourceType::Key, 3);
+    RunFrames(2);
+    ASSERT_EQ(pivot->transform()->childCount(), 1) << "the old look went back to its pool";
+    EXPECT_EQ(pivot->transform()->GetChild(0)->gameObject()->name(), "FrostPreview");
+
+    TapOn("Main Menu/Tab Bar/Play");
+    EXPECT_FALSE(pivot->activeSelf());
+    TapOn("Main Menu/Tab Bar/Shop");
+    EXPECT_FALSE(Find("Main Menu/Shop Tab/Chest/No Keys")->activeSelf());
+    EXPECT_TRUE(Find("Main Menu/Shop Tab/Chest/Chest Room")->activeSelf());
+}
+
+/// The same menu drawn for real on a phone-shaped screen. With PLONKY_SCREENSHOTS set to a folder, each page and
+/// popup is saved there, for people to look at.
+class MenuTabsPictureTest : public MenuTabsTest {
+protected:
+    std::unique_ptr<HeadlessHost> MakeHost() override {
+        UseFewRenderingThreads();
+        auto made = std::make_unique<OffscreenHost>(data.path(), seed);
+        made->screenInfo = {1080, 1920, 400};
+        return made;
+    }
+    void SetUp() override {
+        MenuTabsTest::SetUp();
+        KeepGraphicsDriversLoaded();
+    }
+
+    /// Every text in sight is whole and large enough, and every button in reach is large enough to hit.
+    void CheckAndSave(std::string_view name) {
+        RunFrames(30);
+        SCOPED_TRACE(name);
+        Bitmap picture;
+        Graphics::CaptureScreen(picture);
+        if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
+            picture.SavePng(std::filesystem::path(folder) / fmt::format("Menu-{}.png", name));
+        }
+        for (const Ref<Text>& label : Find("Main Menu")->GetComponentsInChildren<Text>()) {
+            if (label->text().empty() || label->layout().fontSize() <= 0) {
+                continue;
+            }
+            EXPECT_FALSE(label->layout().overflows()) << label->gameObject()->name() << ": " << label->text();
+            EXPECT_GE(label->layout().fontSize(), 34) << label->gameObject()->name();
+        }
+        for (const Ref<Button>& button : Find("Main Menu")->GetComponentsInChildren<Button>()) {
+            if (button->IsReachable()) {
+                const Rect rect = button->transform().As<RectTransform>()->rect();
+                EXPECT_GE(std::min(rect.width, rect.height), 120.0f) << button->gameObject()->name();
+            }
+        }
+    }
+};
+
+TEST_F(MenuTabsPictureTest, EveryPageAndPopupShowsWhole) {
+    SetResource(ResourceType::SoftCurrency, 460);
+    SetResource(ResourceType::Key, 1);
+    RunFrames(2);
+    CheckAndSave("Play");
+    TapOn("Main Menu/Settings Button");
+    CheckAndSave("Settings");
+    TapOn("Main Menu/Settings/Panel/Close Button");
+    TapOn("Main Menu/Tab Bar/Shop");
+    CheckAndSave("Shop");
+    TapOn("Main Menu/Tab Bar/Upgrades");
+    CheckAndSave("Upgrades");
+    Tap(Playtest::ScreenCentreOf(*Find(fmt::format("{}/Perks/Icons", Tree))->transform()->GetChild(0)->gameObject()));
+    CheckAndSave("PerkDetails");
+    for (int tap = 0; tap < 3; ++tap) {
+        TapTree("Stats/Attack");
+    }
+    CheckAndSave("Reward");
+    RunFor(2.1);
+    TapTree("Reward Popup/Panel/Close Button");
+    for (int tap = 0; tap < 3; ++tap) {
+        TapTree("Stats/Defence");
+    }
+    RunFor(2.1);
+    TapTree("Reward Popup/Panel/Close Button");
+    CheckAndSave("UpgradesMaxed");
+    SetResource(ResourceType::SoftCurrency, 460);
+    for (int tap = 0; tap < 3; ++tap) {
+        TapTree("Stats/Health");
+    }
+    CheckAndSave("LevelUp");
+}
+
+} // namespace
