@@ -16,6 +16,7 @@
 #include "Tools/Playtest/Touch.h"
 #include "_Game/Sources/Features/Progression/Components/ProgressionComponents.h"
 #include "_Game/Sources/Features/Progression/Views/ProgressionViews.h"
+#include "_Game/Sources/Features/Progression/Views/UpgradeTreeViews.h"
 #include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
 #include "_Game/Sources/Features/Skins/Services/SkinService.h"
 #include "_Game/Sources/Generated/Contexts.h"
@@ -114,7 +115,7 @@ TEST_F(MenuTabsTest, AStatCardSellsOneLevelForItsPriceAndNothingToAPlayerWhoCann
     EXPECT_EQ(TextOf("Stats/Attack/Level"), "Lvl. 1");
     EXPECT_EQ(TextOf("Stats/Attack/Value"), "+4");
     EXPECT_EQ(TextOf("Progress/Total/Amount"), "1");
-    EXPECT_FLOAT_EQ(Find<Slider>(fmt::format("{}/Progress/Bar", Tree))->value(), 1.0f / 9.0f);
+    EXPECT_FLOAT_EQ(Find<Slider>(fmt::format("{}/Progress/Level Bar", Tree))->value(), 1.0f / 9.0f);
     ASSERT_EQ(Publisher::Analytics::events().size(), 1u);
     const Publisher::Analytics::Event& event = Publisher::Analytics::events().front();
     EXPECT_EQ(event.name, "feature_unlocked");
@@ -180,7 +181,7 @@ TEST_F(MenuTabsTest, FillingALevelGrantsItsTwoPerksWithPopupsThenRaisesTheLevelA
     EXPECT_EQ(progression().characterLevel, 1);
     EXPECT_FALSE(IsShown("Reward Popup")) << "the level-up grants no perk";
     ASSERT_TRUE(IsShown("Level Up Popup"));
-    EXPECT_EQ(TextOf("Level Up Popup/Panel/Badge/Level"), "2") << "levels are counted from one for the player";
+    EXPECT_EQ(TextOf("Level Up Popup/Panel/Level Circle/Level"), "2") << "levels are counted from one for the player";
     EXPECT_EQ(TextOf("Stats/Health/Level"), "Lvl. 0");
     EXPECT_EQ(TextOf("Stats/Health/Price/Amount"), "100");
     EXPECT_EQ(TextOf("Progress/Total/Amount"), "9");
@@ -219,14 +220,19 @@ TEST_F(MenuTabsTest, APerkIconOpensItsDetailsAndASecondTapOrAPressElsewhereClose
     tapIcon(row[0]);
     TapTree("Progress");
     EXPECT_FALSE(IsShown("Perk Details")) << "a press on the page closes them";
+
+    // The tree lists five perks; an index past its end opens the details all the same.
+    const Ref<Kelmaro::PerkIcon> icon = row[0]->gameObject()->GetComponent<Kelmaro::PerkIcon>();
+    Find<Kelmaro::PerkDetailsPopup>(fmt::format("{}/Perk Details", Tree))->Open(40, {540, 960}, icon->perk());
+    EXPECT_TRUE(IsShown("Perk Details"));
 }
 
 TEST_F(MenuTabsTest, TheSettingsButtonOpensTheVolumeSlidersAndTheirCloseButtonHidesThem) {
     EXPECT_FALSE(IsOpen("Main Menu/Settings"));
     TapOn("Main Menu/Settings Button");
     ASSERT_TRUE(IsOpen("Main Menu/Settings"));
-    EXPECT_TRUE(Find<Slider>("Main Menu/Settings/Panel/Music/Slider")->IsReachable());
-    EXPECT_TRUE(Find<Slider>("Main Menu/Settings/Panel/Sound/Slider")->IsReachable());
+    EXPECT_TRUE(Find<Slider>("Main Menu/Settings/Panel/Music/Volume")->IsReachable());
+    EXPECT_TRUE(Find<Slider>("Main Menu/Settings/Panel/Sound/Volume")->IsReachable());
     TapOn("Main Menu/Settings/Panel/Close Button");
     EXPECT_FALSE(IsOpen("Main Menu/Settings"));
 }
