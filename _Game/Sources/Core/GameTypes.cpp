@@ -56,6 +56,7 @@
 #include "_Game/Sources/Features/Signals/Views/SignalViews.h"
 #include "_Game/Sources/Features/Spin/Views/SpinViews.h"
 #include "_Game/Sources/Features/StatusEffects/Config/StatusEffectConfig.h"
+#include "_Game/Sources/Features/Tutorial/OnboardingSystem.h"
 #include "_Game/Sources/Features/Upgrades/Config/SimpleUpgradesConfig.h"
 #include "_Game/Sources/Features/Vacuum/Views/VacuumBehaviours.h"
 #include "_Game/Sources/Tools/ConsoleCommands.h"
@@ -108,6 +109,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterBubbleTypes(types);
     RegisterInteractableTypes(types);
     RegisterMenuTypes(types);
+    RegisterTutorialTypes(types);
 }
 
 } // namespace Kelmaro
