@@ -18,6 +18,9 @@
 /// stands at after start-up.
 class TutorialTest : public ViewsTest {
 protected:
+    /// A point of the screen away from the menu's buttons.
+    static constexpr Engine::Vector2 Blank{540, 1700};
+
     void SetUp() override {
         ViewsTest::SetUp();
         // A fresh game knows its level only once one has loaded; the tutorials here stand at the first.
