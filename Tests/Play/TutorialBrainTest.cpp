@@ -233,4 +233,53 @@ TEST_F(TutorialBrainTest, TheConsoleListsTheTutorialsAndRunsOneWhateverItsState)
     EXPECT_FALSE(onboarding().IsOnboardingLevel(zone, level + 1));
 }
 
+TEST_F(TutorialBrainTest, FinishingEveryTutorialFromTheConsoleStoresThemAndStartsTheGameAgain) {
+    LoadTutorials(fmt::format("{}, {}", Tutorial("first", LevelTrigger(), "[]"), Tutorial("menu", "", "[]")));
+    storage().SetInt(Kelmaro::DungeonService::DungeonKey, 2);
+    ASSERT_TRUE(Engine::Commands().Execute("FinishTutorial"));
+    ASSERT_TRUE(RunUntilBooted());
+    EXPECT_TRUE(Stored("first"));
+    EXPECT_TRUE(Stored("menu"));
+    EXPECT_EQ(storage().GetInt(Kelmaro::DungeonService::DungeonKey), 0);
+    EXPECT_EQ(storage().GetInt(Kelmaro::DungeonService::ZoneKey), 1);
+    EXPECT_FALSE(Engine::Scenes::Find("Test")) << "the restart unloaded every scene";
+}
+
+TEST_F(TutorialBrainTest, OnlyTheWaitingStepsThatSaySoLetThePlayerPlay) {
+    struct Row {
+        const char* key;
+        const char* step;
+        bool allows;
+    };
+    const Row rows[] = {
+        {"click", R"("WaitForClickTutorialAction": {})", false},
+        {"won", R"("WaitForSuccessTutorialAction": {})", true},
+        {"over", R"("WaitForSpecificGameStateChangeTutorialAction": {"state": "GameOver"})", true},
+        {"held", R"("WaitTutorialAction": {"time": 60})", false},
+        {"free", R"("WaitTutorialAction": {"time": 60, "allowGameplay": true})", true},
+    };
+    std::string tutorials;
+    for (const Row& row : rows) {
+        tutorials += fmt::format(
+            R"({}{})", tutorials.empty() ? "" : ", ",
+            Tutorial(
+                row.key, "",
+                fmt::format(R"([{{"name": "Step", "components": {{{}}}}}, {{"name": "Two", "components": {{{}}}}}])",
+                            row.step, row.step)));
+    }
+    LoadTutorials(tutorials);
+    EXPECT_TRUE(onboarding().ShouldCurrentTutorialActionAllowGameplayInput()) << "no tutorial runs";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        ASSERT_TRUE(Engine::Commands().Execute(fmt::format("RunTutorial {}", row.key)));
+        EXPECT_EQ(onboarding().ShouldCurrentTutorialActionAllowGameplayInput(), row.allows);
+        Brain(row.key)->Cancel();
+    }
+
+    EXPECT_EQ(onboarding().GetUniqueTutorialActionID(3), 3);
+    Brain("won")->SetCompleted();
+    Brain("free")->SetCompleted();
+    EXPECT_EQ(onboarding().GetUniqueTutorialActionID(3), 3 + 2 + 2) << "offset by the steps of the finished ones";
+}
+
 } // namespace
