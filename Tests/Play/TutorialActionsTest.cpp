@@ -5,6 +5,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Text.h"
 #include "_Game/Sources/Features/Dungeon/Services/DungeonService.h"
@@ -242,6 +243,25 @@ TEST_F(TutorialActionsTest, TheInstantStepsChangeTheirTargetsAndHandOver) {
 
     Run("again");
     EXPECT_FALSE(Find("again/Steps/Gate/Note")->activeSelf()) << "hidden once it has been finished";
+}
+
+TEST_F(TutorialActionsTest, PressingPlayInTheMenuEndsAStepThatWaitsForTheLevel) {
+    LoadTutorials(
+        fmt::format("{}, {}", Lamp("a"),
+                    Tutorial("play", "",
+                             fmt::format("[{}, {}]", Step("Level", R"("WaitForLevelLoadingTutorialAction": {})"),
+                                         EnableStep("a")))));
+    Run("play");
+    // The loading screen of start-up fades out over the menu first.
+    RunFor(2);
+    ASSERT_FALSE(IsLit("a"));
+    const Engine::Ref<Engine::RectTransform> play =
+        Find("Main Menu/Start Button")->transform().As<Engine::RectTransform>();
+    Tap(Engine::Vector2(play->TransformPoint({play->rect().center(), 0})));
+    ASSERT_TRUE(RunUntil([] { return IsLit("a"); }, 2));
+    EXPECT_TRUE(Stored("play")) << "the request is heard before the loader takes it";
+    ASSERT_TRUE(
+        RunUntil([] { return meta().hasGameState() && meta().gameState().current == GameState::Gameplay; }, 10));
 }
 
 } // namespace
