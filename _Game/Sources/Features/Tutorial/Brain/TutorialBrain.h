@@ -20,7 +20,6 @@ namespace Common {
 class IStorageService;
 }
 
-class DungeonsFeatureConfig;
 class TutorialAction;
 class TutorialTrigger;
 
@@ -101,7 +100,6 @@ private:
     InputEntity _inputListener;
     Engine::Injected<Contexts> _contexts{this};
     Engine::Injected<Common::IStorageService> _storage{this};
-    Engine::Injected<DungeonsFeatureConfig> _dungeonsConfig{this};
 };
 
 using TutorialInputTarget = TutorialBrain::TutorialInputTarget;

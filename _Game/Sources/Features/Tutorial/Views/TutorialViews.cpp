@@ -226,13 +226,14 @@ void FollowTutorialTargetRectBehaviour::LateUpdate() {
     if (!_followed || !self) {
         return;
     }
+    // Centred anchors first, so that placing it by its position is not undone.
+    self->SetAnchors(CentreAnchor, CentreAnchor);
     self->position(_followed->position() + offset);
     self->rotation(_followed->rotation());
     const Engine::Vector3 targetScale = _followed->lossyScale();
     const Engine::Ref<Engine::Transform> parent = self->parent();
     const Engine::Vector3 parentScale = parent ? parent->lossyScale() : Engine::Vector3(1);
     self->localScale(targetScale / parentScale);
-    self->SetAnchors(CentreAnchor, CentreAnchor);
 }
 
 void FollowTutorialTargetWidget::Describe(Engine::Fields& fields) {
