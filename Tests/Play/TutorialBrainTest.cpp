@@ -110,6 +110,10 @@ TEST_F(TutorialBrainTest, AGameStateChangeCancelsUnlessTheTutorialSurvivesThatSt
     Enter(GameState::GameOver);
     EXPECT_EQ(Current(), "");
     EXPECT_FALSE(Stored("lasting"));
+
+    ASSERT_TRUE(Engine::Commands().Execute("RunTutorial plain"));
+    Unload("Test");
+    EXPECT_FALSE(game().hasCurrentTutorial()) << "a tutorial unloaded while it runs gives way to later ones";
 }
 
 TEST_F(TutorialBrainTest, OfTwoTutorialsTriggeredTogetherTheFirstRunsAndTheSecondReportsItsRefusal) {

@@ -211,6 +211,11 @@ void TutorialBrain::OnAnyLoadDungeonRequest(InputEntity /*entity*/) {
 }
 
 void TutorialBrain::OnDestroy() {
+    // A tutorial whose scene goes while it runs must not hold back every later one.
+    if (_isRunning && _contexts->game().hasCurrentTutorial() &&
+        _contexts->game().currentTutorial().value == Engine::Ref<TutorialBrain>(this)) {
+        RemoveCurrent();
+    }
     if (_metaListener.isEnabled()) {
         _metaListener.Destroy();
     }
