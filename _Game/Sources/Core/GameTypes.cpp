@@ -66,6 +66,7 @@
 #include "_Game/Sources/Features/Skins/Views/SkinViewTypes.h"
 #include "_Game/Sources/Features/Spin/Views/SpinViews.h"
 #include "_Game/Sources/Features/StatusEffects/Config/StatusEffectConfig.h"
+#include "_Game/Sources/Features/Tutorial/OnboardingSystem.h"
 #include "_Game/Sources/Features/Upgrades/Config/SimpleUpgradesConfig.h"
 #include "_Game/Sources/Features/Upgrades/Views/SimpleUpgradeViews.h"
 #include "_Game/Sources/Features/Vacuum/Views/VacuumBehaviours.h"
@@ -127,6 +128,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterMenuTypes(types);
     RegisterProgressionViewTypes(types);
     RegisterSkinViewTypes(types);
+    RegisterTutorialTypes(types);
 }
 
 } // namespace Kelmaro
