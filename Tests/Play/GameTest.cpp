@@ -1,5 +1,6 @@
 #include "Tests/Play/GameTest.h"
 
+#include "Engine/Core/Error.h"
 #include "Engine/Core/Event.h"
 #include "_Game/Launch/LaunchOptions.h"
 #include "_Game/Sources/Core/BootStrapper.h"
@@ -37,4 +38,17 @@ void GameTest::CountBoots() {
 bool GameTest::RunUntilBooted(double seconds) {
     const int before = bootsDone;
     return RunUntil([&] { return bootsDone > before; }, seconds);
+}
+
+bool GameTest::RunUntilLoadingScreenGone(double seconds) {
+    return RunUntil([] { return !IsLoaded("Loading Screen"); }, seconds);
+}
+
+bool GameTest::IsLoaded(std::string_view path) {
+    try {
+        Find(path);
+        return true;
+    } catch (const Engine::Error&) {
+        return false;
+    }
 }

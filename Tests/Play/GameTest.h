@@ -16,6 +16,10 @@ protected:
     void UseCopyOfShippedContent();
     /// Runs frames until start-up is announced; false when it never is.
     [[nodiscard]] bool RunUntilBooted(double seconds = 10);
+    /// Runs frames until no loading screen is left, active or not; false when one still is.
+    [[nodiscard]] bool RunUntilLoadingScreenGone(double seconds = 5);
+    /// Whether an object stands at that path, active or not.
+    static bool IsLoaded(std::string_view path);
 
     /// How often start-up has been announced since this application began.
     int bootsDone = 0;
