@@ -95,11 +95,6 @@ protected:
         RunFrames(2);
     }
 
-    static Engine::Vector2 ScreenAt(Engine::Vector3 world) {
-        const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
-
     /// Presses on the held shuriken and drags the finger to the point, leaving it down.
     void PullTo(Engine::Vector3 to) {
         host->PointerDown(ScreenAt(Anchor + Engine::Vector3{0, -0.1f, 0}));

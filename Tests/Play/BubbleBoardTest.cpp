@@ -1,4 +1,4 @@
-#include "Tests/Play/GameTest.h"
+#include "Tests/Play/SlingBoardTest.h"
 
 #include "Engine/Content/Resources.h"
 #include "Engine/Core/Random.h"
@@ -55,7 +55,7 @@ namespace {
 using namespace BubbleBoardFigures;
 
 /// The booted game on a board of the test's own, with the shipped bubbles, and the sling's anchor at the origin.
-class BubbleBoardTest : public GameTest {
+class BubbleBoardTest : public SlingBoardTest {
 protected:
     void SetUp() override {
         UseCopyOfShippedContent();
@@ -78,19 +78,7 @@ protected:
             "particleFinishScale": {}, "particleScaleEase": "Linear", "particleTime": {}, "particleDelay": 0,
             "freezeDuration": {}}}, "hitBubblesClip": "Audio/BubblePop.wav"}})",
                                  reflectShuriken, EffectScale, EffectSeconds, FreezeSeconds));
-        GameTest::SetUp();
-        ASSERT_TRUE(RunUntilBooted());
-        Engine::Entities::Group<GameEntity>& requests = game().GetGroup(GameMatcher::ProgressCombatClockRequest());
-        requests.onEntityAdded.Add(&_watch, [this](auto&, GameEntity, int, auto*) { ++clockProgressions; });
-    }
-
-    void TearDown() override {
-        Engine::Time::timeScale(1);
-        GameTest::TearDown();
-    }
-
-    void WriteContent(const std::string& path, const std::string& text) {
-        std::ofstream(content.path() / path) << text;
+        SlingBoardTest::SetUp();
     }
 
     /// The board with the spawner at `spawnerAt` and these further objects; the wave's set is `set`. Shurikens fly
@@ -123,30 +111,10 @@ protected:
         Arm();
     }
 
-    /// What the spawn does: the shuriken held at the anchor, still, and the clock waiting for a throw.
-    void Arm() {
-        const GameEntity shuriken = Shuriken();
-        shuriken.transform().instance->position({0, 0, 0});
-        shuriken.isGrabbed(true);
-        shuriken.rigidbody2D().value->isKinematic(true);
-        shuriken.rigidbody2D().value->velocity({});
-        game().ReplaceCombatClock(CombatClockState::ShurikenSpin, CombatClockState::PlayerRun);
-        RunFrames(1);
-    }
-
-    Engine::Vector2 ScreenAt(Engine::Vector3 world) {
-        const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
-
     /// A full pull straight down, which throws straight up at full speed.
     void ThrowStraightUp() {
-        host->PointerDown(ScreenAt({0, -0.1f, 0}));
+        Pull({0, -MaxAimDistance, 0});
         RunFrames(1);
-        host->PointerMove(ScreenAt({0, -MaxAimDistance, 0}));
-        RunFrames(1);
-        host->PointerUp(ScreenAt({0, -MaxAimDistance, 0}));
-        RunFrames(2);
         ASSERT_EQ(game().combatClock().current, CombatClockState::ShurikenFly);
     }
 
@@ -183,16 +151,10 @@ protected:
         RunFor(0.2);
     }
 
-    static Contexts& contexts() { return Contexts::sharedInstance(); }
-    static GameContext& game() { return contexts().game(); }
-    static GameEntity Shuriken() { return GetEntityWithGameObject(game(), Find("Shuriken")); }
-
-    int clockProgressions = 0;
     /// Set before SetUp: the reset bubble is solid while it is armoured.
     bool reflectShuriken = false;
 
 private:
-    Engine::Lifetime _watch;
     std::unique_ptr<Kelmaro::DungeonStageConfig> _stage;
     std::vector<GameEntity> _buffer;
 };

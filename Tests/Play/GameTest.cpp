@@ -2,9 +2,12 @@
 
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Rendering/Camera.h"
 #include "_Game/Launch/LaunchOptions.h"
 #include "_Game/Sources/Core/BootStrapper.h"
 #include "_Game/Sources/Core/GameTypes.h"
+
+#include <fstream>
 
 void GameTest::SetUp() {
     EngineTest::SetUp();
@@ -51,4 +54,14 @@ bool GameTest::IsLoaded(std::string_view path) {
     } catch (const Engine::Error&) {
         return false;
     }
+}
+
+void GameTest::WriteContent(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories((content.path() / path).parent_path());
+    std::ofstream(content.path() / path) << text;
+}
+
+Engine::Vector2 GameTest::ScreenAt(Engine::Vector3 world) {
+    const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
 }

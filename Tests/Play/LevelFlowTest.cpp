@@ -97,10 +97,6 @@ protected:
         return fmt::format(R"({{"name": "EnemySpawnPoints", "children": [{}]}})", points);
     }
 
-    void WriteContent(const std::string& path, const std::string& text) {
-        std::ofstream(content.path() / path) << text;
-    }
-
     static int TimesLoaded(std::string_view scene) {
         return static_cast<int>(std::ranges::count_if(
             Engine::Scenes::loaded(), [&](const Engine::Ref<Engine::Scene>& s) { return s->name() == scene; }));
