@@ -84,20 +84,15 @@ protected:
     /// The board with the spawner at `spawnerAt` and these further objects; the wave's set is `set`. Shurikens fly
     /// without gravity, so that their courses are straight lines.
     void LoadBoard(const std::string& set, Engine::Vector2 spawnerAt, std::string_view extra = "") {
-        LoadScene(fmt::format(R"([
-            {{"name": "Container", "components": {{"SceneContainer": {{"parentScene": "Core"}}}}}},
-            {{"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
-              "components": {{"Camera": {{"orthographicSize": 10}}}}}},
-            {{"name": "Anchor", "components": {{"GameObjectEntity": {{"componentProcessors": [
-                {{"componentProcessor": "AddShurikenSpawnPointComponent"}}]}}}}}},
+        LoadBoardScene(fmt::format(R"(,
             {{"name": "Spawner", "position": [{}, {}], "components": {{"GameObjectEntity": {{"componentProcessors": [
                 {{"componentProcessor": "AddBubbleSpawnerComponent"}}]}}}}}},
             {{"name": "Collector", "position": [0, -8], "components": {{
                 "BoxCollider2D": {{"size": [30, 1], "isTrigger": true}}, "CollisionEventsDetector": {{}},
                 "GameObjectEntity": {{"componentProcessors": [{{"componentProcessor": "AddBubblePointsCollectorComponent"}}]}}}}}},
             {{"name": "Shuriken", "template": "Templates/FloatingShuriken.json"}}
-            {}])",
-                              spawnerAt.x, spawnerAt.y, extra));
+            {})",
+                                   spawnerAt.x, spawnerAt.y, extra));
         RunFrames(1);
         contexts().meta().ReplaceGameState(GameState::Gameplay, GameState::MainMenu);
         _stage = std::make_unique<Kelmaro::DungeonStageConfig>();
@@ -125,6 +120,16 @@ protected:
             all.push_back(entity);
         }
         return all;
+    }
+
+    /// Runs until the sling phase ends, noting the most shurikens in play at once; false when it does not end in time.
+    [[nodiscard]] bool RunToTheEndOfThePhase(size_t& mostShurikens, double seconds = 10) {
+        return RunUntil(
+            [&] {
+                mostShurikens = std::max(mostShurikens, Shurikens().size());
+                return clockProgressions == 2;
+            },
+            seconds);
     }
 
     std::vector<GameEntity> Bubbles() {
@@ -252,12 +257,7 @@ TEST_F(BubbleBoardTest, AThrowBurstsABubbleSplitsPassesAGateBouncesOffABumperAnd
 
     // On the way down the gate lets them through as they are, and the collector stops them and takes the coin.
     size_t most = 0;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            most = std::max(most, Shurikens().size());
-            return clockProgressions == 2;
-        },
-        10));
+    ASSERT_TRUE(RunToTheEndOfThePhase(most));
     EXPECT_EQ(most, 4u) << "no shuriken went through the gate twice";
     EXPECT_TRUE(Shurikens().empty()) << "the pool took them all back";
     EXPECT_FALSE(coin.isEnabled()) << "the collector took the bubble";
@@ -550,12 +550,7 @@ TEST_F(BubbleBoardTest, AGateFansEachShurikenOnceAndTwoGatesInOnePlaceAreOne) {
     ASSERT_TRUE(thrown.hasGatePositions());
     EXPECT_EQ(thrown.gatePositions().value.size(), 2u) << "the twin gate is not a gate of its own";
     size_t most = 0;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            most = std::max(most, Shurikens().size());
-            return clockProgressions == 2;
-        },
-        10));
+    ASSERT_TRUE(RunToTheEndOfThePhase(most));
     EXPECT_EQ(most, 2u) << "on the way back down no gate fans anything again";
 }
 

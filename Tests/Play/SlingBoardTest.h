@@ -41,6 +41,18 @@ protected:
         RunFrames(1);
     }
 
+    /// Loads the board: the core scene's child container, a camera of the board's height over the anchor, then these
+    /// further objects (JSON, each after a comma).
+    void LoadBoardScene(std::string_view objects) {
+        LoadScene(std::string(R"([
+            {"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+            {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
+              "components": {"Camera": {"orthographicSize": 10}}},
+            {"name": "Anchor", "components": {"GameObjectEntity": {"componentProcessors": [
+                {"componentProcessor": "AddShurikenSpawnPointComponent"}]}}})") +
+                  std::string(objects) + "]");
+    }
+
     /// Presses at the anchor, drags to the point and lets go there.
     void Pull(Engine::Vector3 to) {
         host->PointerDown(ScreenAt({0, -0.1f, 0}));

@@ -49,16 +49,11 @@ protected:
 
     /// The board with these further objects; the shuriken falls with the given gravity scale.
     void LoadBoard(std::string_view extra = "", float gravityScale = 1) {
-        LoadScene(fmt::format(R"([
-            {{"name": "Container", "components": {{"SceneContainer": {{"parentScene": "Core"}}}}}},
-            {{"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
-              "components": {{"Camera": {{"orthographicSize": 10}}}}}},
-            {{"name": "Anchor", "components": {{"GameObjectEntity": {{"componentProcessors": [
-                {{"componentProcessor": "AddShurikenSpawnPointComponent"}}]}}}}}},
+        LoadBoardScene(fmt::format(R"(,
             {{"name": "Shuriken", "template": "Templates/Shuriken.json",
               "components": {{"Rigidbody2D": {{"gravityScale": {}}}}}}}
-            {}])",
-                              gravityScale, extra));
+            {})",
+                                   gravityScale, extra));
         RunFrames(1);
         contexts().meta().ReplaceGameState(GameState::Gameplay, GameState::MainMenu);
         RunFrames(1);
