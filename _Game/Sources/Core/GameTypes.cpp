@@ -65,6 +65,7 @@
 #include "_Game/Sources/Features/Spin/Views/SpinViews.h"
 #include "_Game/Sources/Features/StatusEffects/Config/StatusEffectConfig.h"
 #include "_Game/Sources/Features/Upgrades/Config/SimpleUpgradesConfig.h"
+#include "_Game/Sources/Features/Upgrades/Views/SimpleUpgradeViews.h"
 #include "_Game/Sources/Features/Vacuum/Views/VacuumBehaviours.h"
 #include "_Game/Sources/Tools/ConsoleCommands.h"
 #include "_KelmaroCommon/Scripts/Analytics/AnalyticsService.h"
@@ -87,6 +88,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<AudioConfig, AudioInstaller, AudioPoolService, PoolableSound>();
     types.Add<MusicController, AudioFadeInBehaviour, AudioFadeOutOnGameStateBehaviour>();
     types.Add<CharacterProgressionConfig, PerkTypeConfig, UpgradeLevel, UpgradeTreeConfig, SimpleUpgradesConfig>();
+    types.Add<SimpleUpgradeHealthButton, SimpleUpgradeDamageButton, PlayerMaxHealthLabel, SimpleBaseDamageUpgradeLabel,
+              UpgradeTabNotification>();
     types.Add<ButtonSoundBehaviour, SFXOptionsToggle, VolumeSlider>();
     types.Add<PauseButton, ToggleHapticButton>();
     types.Add<Common::AnalyticsApplicationEvents>();
