@@ -64,6 +64,7 @@
 #include "_Game/Sources/Features/Skins/Config/SkinConfigs.h"
 #include "_Game/Sources/Features/Spin/Views/SpinViews.h"
 #include "_Game/Sources/Features/StatusEffects/Config/StatusEffectConfig.h"
+#include "_Game/Sources/Features/Tutorial/OnboardingSystem.h"
 #include "_Game/Sources/Features/Upgrades/Config/SimpleUpgradesConfig.h"
 #include "_Game/Sources/Features/Upgrades/Views/SimpleUpgradeViews.h"
 #include "_Game/Sources/Features/Vacuum/Views/VacuumBehaviours.h"
@@ -123,6 +124,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterBubbleTypes(types);
     RegisterInteractableTypes(types);
     RegisterMenuTypes(types);
+    RegisterTutorialTypes(types);
 }
 
 } // namespace Kelmaro
