@@ -49,6 +49,16 @@ void ObjectPoolServiceBase::Clear() {
         }
         pool->Clear();
     }
+    // An emptied pool goes too: its template is often released with the assets below and loaded anew later, and a
+    // kept pool would wait for the old one for good while the new one gets a pool of its own.
+    const auto emptied = [](const Ref<ObjectPool>& pool) { return !pool || pool->IsEmpty(); };
+    std::erase_if(_instance2pool, [&](const auto& entry) { return emptied(entry.second); });
+    for (const Ref<ObjectPool>& pool : _pools) {
+        if (pool && pool->IsEmpty()) {
+            Engine::Destroy(pool->gameObject());
+        }
+    }
+    std::erase_if(_pools, emptied);
     _uniquePool->Clear();
     Resources::UnloadUnusedAssets();
 }
