@@ -49,8 +49,8 @@ void ObjectPoolServiceBase::Clear() {
         }
         pool->Clear();
     }
-    // An emptied pool goes too: its template is often released with the assets below and loaded anew later, and a
-    // kept pool would wait for the old one for good while the new one gets a pool of its own.
+    // An emptied pool goes too: its template is often released with its level and read anew by the next one as
+    // another object, which gets a pool of its own and would leave this one behind, empty, for good.
     const auto emptied = [](const Ref<ObjectPool>& pool) { return !pool || pool->IsEmpty(); };
     std::erase_if(_instance2pool, [&](const auto& entry) { return emptied(entry.second); });
     for (const Ref<ObjectPool>& pool : _pools) {
