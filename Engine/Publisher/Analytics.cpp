@@ -1,7 +1,12 @@
 #include "Engine/Publisher/Analytics.h"
 
+#include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/PerApplication.h"
+#include "Engine/Host/Application.h"
+#include "Engine/Storage/DataFiles.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Engine::Publisher::Analytics {
 
@@ -9,6 +14,8 @@ namespace {
 
 struct Recorded {
     std::vector<Event> events;
+    /// One warning per application is enough to tell that the file is not being written.
+    bool warned = false;
 };
 
 std::vector<Event>& Events() {
@@ -29,6 +36,37 @@ Values MissionParameters(const Mission& mission, bool withScore) {
     return parameters;
 }
 
+nlohmann::ordered_json ToJson(const Value& value) {
+    return std::visit([](const auto& held) { return nlohmann::ordered_json(held); }, value);
+}
+
+std::string JsonLine(const std::string& name, const Values& parameters) {
+    nlohmann::ordered_json line;
+    line["event"] = name;
+    nlohmann::ordered_json& arguments = line["parameters"] = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : parameters) {
+        arguments[key] = ToJson(value);
+    }
+    // A name that is not valid text must not cost the event.
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+/// Starts a new file when the line would take the present one past its bound, so that the two files together
+/// never hold more than twice the bound.
+void AppendToFile(const std::string& line) {
+    if (line.size() > MaxFileBytes) {
+        throw Error("An event of {} bytes is larger than the whole file may be.", line.size());
+    }
+    const std::filesystem::path folder = Application::current().host().dataFolder();
+    const std::filesystem::path file = folder / FileName;
+    std::error_code missing;
+    const uintmax_t size = std::filesystem::file_size(file, missing);
+    if (!missing && size + line.size() > MaxFileBytes) {
+        std::filesystem::rename(file, folder / OlderFileName);
+    }
+    DataFiles::AppendText(FileName, line);
+}
+
 void Optional(Values& parameters, std::string key, std::string_view value) {
     if (!value.empty()) {
         parameters.emplace_back(std::move(key), std::string(value));
@@ -42,7 +80,16 @@ void Record(std::string name, Values parameters, const Values& extraData) {
         line += fmt::format(" {}={}", key, ToText(value));
     }
     Log::Write(LogLevel::Info, line);
-    Events().push_back({std::move(name), std::move(parameters)});
+    Recorded& recorded = PerApplication<Recorded>();
+    try {
+        AppendToFile(JsonLine(name, parameters));
+    } catch (const std::exception& error) {
+        // Play goes on without the line: the events are for the publisher, not for the player.
+        if (!std::exchange(recorded.warned, true)) {
+            Log::Warning("Analytics events are not written to {}: {}", FileName, error.what());
+        }
+    }
+    recorded.events.push_back({std::move(name), std::move(parameters)});
 }
 
 } // namespace

@@ -2,13 +2,22 @@
 
 #include "Engine/Publisher/PublisherValues.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-/// Mission and feature events. They are logged on this machine, one line each, and kept for tests; none is sent.
+/// Mission and feature events. Each is logged, kept for tests and appended as one JSON line to a file in the data
+/// folder; nothing is sent anywhere.
 namespace Engine::Publisher::Analytics {
+
+/// The file of events in the data folder, newest last.
+inline constexpr std::string_view FileName = "analytics.jsonl";
+/// Where the file goes once it is full; the one before it is dropped then.
+inline constexpr std::string_view OlderFileName = "analytics.old.jsonl";
+/// No line makes the file larger than this; the events it would not hold start a new file.
+inline constexpr uintmax_t MaxFileBytes = 1024 * 1024;
 
 /// What every mission event says about the mission.
 struct Mission {
@@ -35,7 +44,7 @@ void MissionStep(const Mission& mission, const Values& extraData = {}, std::stri
                  std::string_view reward = {});
 void FeatureUnlocked(std::string_view featureName, std::string_view featureType, const Values& extraData = {});
 
-/// The events of this application so far, oldest first.
+/// The events of this application so far, oldest first. A failed write to the file loses only that line.
 const std::vector<Event>& events();
 void ClearEvents();
 

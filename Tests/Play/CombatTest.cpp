@@ -2,8 +2,11 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Injection/SceneContainer.h"
+#include "Engine/Rendering/VirtualCamera.h"
+#include "Engine/Scene/GameObject.h"
 #include "_Game/Sources/Core/VariableStepSystems.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
+#include "_Game/Sources/Features/CombatClock/Views/CombatClockViews.h"
 #include "_Game/Sources/Features/Enemies/EnemySystem.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/GameState/Services/GameStateService.h"
@@ -197,6 +200,85 @@ TEST_F(CombatSceneTest, ThePlayersHurtLookFollowsEveryChangeOfItsHealth) {
         RunFrames(1);
         EXPECT_EQ(animator->GetFloat("HurtAmount"), hurt) << health;
     }
+}
+
+TEST_F(CombatSceneTest, ChildrenShowOnlyInTheirClockStatesInEveryRun) {
+    LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+                  {"name": "Shop Lights", "components": {"EnableAllChildrenOnCombatClock": {"states": ["ItemPick",
+                   "EnemyAttack"]}}, "children": [{"name": "Left"}, {"name": "Right"}]},
+                  {"name": "Never", "components": {"EnableAllChildrenOnCombatClock": {}},
+                   "children": [{"name": "Hidden"}]}])",
+              "Lights");
+    const auto shown = [] {
+        return std::pair(Find("Shop Lights/Left")->activeSelf() && Find("Shop Lights/Right")->activeSelf(),
+                         Find("Never/Hidden")->activeSelf());
+    };
+    EXPECT_EQ(shown(), std::pair(false, false)) << "loaded during play, the views apply the clock at once";
+    game().ReplaceCombatClock(CombatClockState::ItemPick, CombatClockState::ShurikenFly);
+    RunFrames(1);
+    EXPECT_EQ(shown(), std::pair(true, false));
+    for (int run = 0; run < 2; ++run) {
+        gameState->SetState(GameState::MainMenu);
+        RunFrames(1);
+        game().Reset();
+        gameState->SetState(GameState::Gameplay);
+        RunFrames(1);
+        EXPECT_EQ(shown(), std::pair(false, false)) << "the clock between waves applies at once, run " << run;
+        HoldEnemyTurns();
+        for (const auto& [state, expected] :
+             {std::pair{CombatClockState::ItemPick, true}, std::pair{CombatClockState::EnemyAttack, true},
+              std::pair{CombatClockState::EnemyMove, false}, std::pair{CombatClockState::ItemPick, true}}) {
+            game().ReplaceCombatClock(state, CombatClockState::None);
+            RunFrames(1);
+            EXPECT_EQ(shown(), std::pair(expected, false)) << int(state) << ", run " << run;
+        }
+        game().ReplaceCombatClock(CombatClockState::ShurikenSpin, CombatClockState::None);
+        RunFrames(1);
+    }
+}
+
+TEST_F(CombatSceneTest, TheCameraTakesOverAMomentAfterItsClockStatesAndGoesBackToItsDefaultOutsidePlay) {
+    LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+                  {"name": "Shop Camera", "components": {"VirtualCamera": {"priority": 7},
+                   "EnableUIOnCombatClock": {"_clockStates": ["ItemPick"], "DefaultCMPriorityValue": 3,
+                   "Delay": 0.5}}}])",
+              "Cameras");
+    const Engine::Ref<Engine::VirtualCamera> camera = Find<Engine::VirtualCamera>("Shop Camera");
+    HoldEnemyTurns();
+    game().ReplaceCombatClock(CombatClockState::ItemPick, CombatClockState::ShurikenFly);
+    RunFor(0.6);
+    EXPECT_EQ(camera->priority(), Kelmaro::EnableUIOnCombatClock::CameraPriorityEnabled)
+        << "loaded during play, it follows the clock";
+    gameState->SetState(GameState::MainMenu);
+    RunFrames(1);
+    EXPECT_EQ(camera->priority(), 3) << "outside play the default stands at once";
+    game().Reset(); // as the return to the menu does
+    gameState->SetState(GameState::Gameplay);
+    RunFor(1.0);
+    EXPECT_EQ(camera->priority(), 3) << "entering play applies nothing by itself";
+
+    game().ReplaceCombatClock(CombatClockState::ItemPick, CombatClockState::ShurikenFly);
+    RunFor(0.4);
+    EXPECT_EQ(camera->priority(), 3) << "the camera waits for its delay";
+    RunFor(0.2);
+    EXPECT_EQ(camera->priority(), Kelmaro::EnableUIOnCombatClock::CameraPriorityEnabled);
+
+    game().ReplaceCombatClock(CombatClockState::EnemyMove, CombatClockState::ItemPick);
+    RunFrames(1);
+    game().ReplaceCombatClock(CombatClockState::ItemPick, CombatClockState::EnemyMove);
+    RunFrames(1);
+    game().ReplaceCombatClock(CombatClockState::EnemyAttack, CombatClockState::ItemPick);
+    RunFor(0.7);
+    EXPECT_EQ(camera->priority(), Kelmaro::EnableUIOnCombatClock::CameraPriorityDisabled)
+        << "after quick changes the last one decides";
+
+    game().ReplaceCombatClock(CombatClockState::ItemPick, CombatClockState::EnemyAttack);
+    RunFrames(1);
+    gameState->SetState(GameState::GameOver);
+    RunFrames(1);
+    EXPECT_EQ(camera->priority(), 3);
+    RunFor(0.7);
+    EXPECT_EQ(camera->priority(), 3) << "a change that comes due after play has ended changes nothing";
 }
 
 TEST_F(CombatTest, StatusEffectsAgeOnceEachTimeTheClockLeavesThePlayersAttack) {

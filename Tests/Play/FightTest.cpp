@@ -1,6 +1,7 @@
 #include "Tests/Play/GameTest.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Injection/SceneContainer.h"
 #include "Engine/Publisher/Ads.h"
@@ -9,7 +10,9 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Ui/RectTransform.h"
 #include "_Game/Sources/Core/VariableStepSystems.h"
+#include "_Game/Sources/Features/Audio/Services/AudioPoolService.h"
 #include "_Game/Sources/Features/Board/Components/BoardComponents.h"
 #include "_Game/Sources/Features/Combat/Components/CombatComponents.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
@@ -215,6 +218,23 @@ TEST_F(FightTest, DamageKeepsHealthBetweenNoneAndTheMaximumAndShowsTheHurt) {
     gone.Destroy();
     RunFrames(1);
     EXPECT_FALSE(crate.hasHealth()) << "a target without health is left alone";
+}
+
+TEST_F(FightTest, ThePlayersHurtSoundPlaysAtEveryHitEvenOneTheArmourTookButNotAtAHeal) {
+    const GameEntity player = Player(20);
+    const GameEntity slime = Enemy("Quiet Slime", 1.0f, EnemyType::Default, 1);
+    const float hurtLength = core().Resolve<Kelmaro::PlayerConfig>().damageReceivedClip->length();
+    // The hurt sound is a one-shot of the shared effects source, which plays nothing else in this fight.
+    const Engine::Ref<Engine::AudioSource> effects = core().Resolve<Kelmaro::AudioPoolService>().globalSource;
+    RunFor(hurtLength + 0.1);
+    ASSERT_FALSE(effects->isPlaying());
+    for (const auto& [target, amount, sounds] : {std::tuple{slime, 3, false}, std::tuple{player, -4, false},
+                                                 std::tuple{player, 0, true}, std::tuple{player, 5, true}}) {
+        Damage(target, amount);
+        RunFrames(1);
+        EXPECT_EQ(effects->isPlaying(), sounds) << amount << (target == player ? " on the player" : " on an enemy");
+        RunFor(hurtLength + 0.1);
+    }
 }
 
 TEST_F(FightTest, DamageEndsTheEffectsThatEndOnDamageButHealingDoesNot) {
@@ -622,8 +642,24 @@ TEST_F(ShippedFightTest, TheEnemiesAndTheirConfigurationLoadAndTheLastCoinsLandB
         xs.push_back(enemy.transform().instance->position().x);
     }
     EXPECT_THAT(xs,
-                testing::UnorderedElementsAre(testing::FloatEq(0.8f), testing::FloatEq(2.4f), testing::FloatEq(4.0f)))
+                testing::UnorderedElementsAre(testing::FloatEq(0.4f), testing::FloatEq(2.4f), testing::FloatEq(4.4f)))
         << "the strip's three enemy places";
+    // Neighbours' health bars keep a little room between them, and every bar stays on the screen.
+    std::vector<std::pair<float, float>> bars;
+    for (const GameEntity& enemy : enemies) {
+        const Engine::Ref<Engine::Transform> bar = enemy.transform().instance->Find("Views/Health Bar");
+        ASSERT_TRUE(bar);
+        const float half =
+            bar->gameObject()->RequireComponent<Engine::RectTransform>()->rect().width * bar->lossyScale().x / 2;
+        ASSERT_GT(half, 0.0f);
+        bars.emplace_back(bar->position().x - half, bar->position().x + half);
+    }
+    std::ranges::sort(bars);
+    EXPECT_GT(bars.front().first, -5.4f);
+    EXPECT_LT(bars.back().second, 5.4f);
+    for (size_t i = 1; i < bars.size(); ++i) {
+        EXPECT_GT(bars[i].first - bars[i - 1].second, 0.1f) << "bars " << i - 1 << " and " << i << " touch";
+    }
     const GameEntity boar = *std::ranges::find_if(
         enemies, [](const GameEntity& enemy) { return enemy.enemyType().Value == EnemyType::Melee; });
     RunFor(Kelmaro::EnemySpawnBehaviour::SpawnDelay + 0.05); // an enemy stands still until it has shown itself
@@ -641,6 +677,28 @@ TEST_F(ShippedFightTest, TheEnemiesAndTheirConfigurationLoadAndTheLastCoinsLandB
     RunFor(1.5);
     ASSERT_TRUE(meta.roundResources().values.contains(Kelmaro::ResourceType::SoftCurrency));
     EXPECT_EQ(meta.roundResources().values.at(Kelmaro::ResourceType::SoftCurrency), 23);
+}
+
+TEST_F(ShippedFightTest, TheFightStripFlashesFaintlyAtAHitAndClearsWithinAFewTenthsOfASecond) {
+    Engine::Container& core = Engine::SceneContainer::Of("Core");
+    core.Resolve<Kelmaro::GameStateService>().SetState(GameState::Gameplay);
+    LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+                  {"name": "Effects", "template": "Templates/Fight/CombatEffects.json"}])",
+              "Effects");
+    RunFrames(1);
+    const Engine::Ref<Engine::SpriteRenderer> flash = Find<Engine::SpriteRenderer>("Hit Flash");
+    ASSERT_TRUE(flash);
+    EXPECT_LE(flash->color.a, 0.0f) << "clear before any hit";
+    GameContext& game = Contexts::sharedInstance().game();
+    GameEntity target = game.CreateEntity();
+    target.AddHealth(30);
+    target.AddMaxHealth(30);
+    game.CreateEntity().ReplaceDealDamageRequest(target, 5);
+    RunFrames(1);
+    EXPECT_GT(flash->color.a, 0.1f) << "a hit shows";
+    EXPECT_LE(flash->color.a, 0.25f) << "but only faintly, over the whole strip";
+    RunFor(0.3);
+    EXPECT_LE(flash->color.a, 0.0f) << "gone well before the next hit of a turn";
 }
 
 } // namespace

@@ -327,6 +327,9 @@ const std::map<std::string, std::vector<std::string>> FeatureMembers = {
     {"EnemySystem",
      {"SpawnEnemySystem", "MoveEnemySystem", "EnemyAttackSystem", "RewardCoinsOnEntityDeathSystem",
       "RewardSlingAmmoOnEntityDeathSystem"}},
+    {"CollectibleSystems",
+     {"PickCollectibleSystem", "EnableKeySystem", "PickOfferSystem", "SaveCollectedCollectibleSystem",
+      "DestroyClaimedCollectiblesSystem"}},
 };
 
 TEST_F(GameTest, TheFeaturesHoldTheirSystemsInTheFixedOrder) {

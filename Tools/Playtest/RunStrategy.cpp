@@ -103,13 +103,22 @@ LevelStrategy::Verdict RunStrategy::PlaySling(const Observation& seen, Hand& han
 
 LevelStrategy::Verdict RunStrategy::PlayItemPick(Hand& hand) {
     std::vector<Engine::Ref<Engine::Button>> choices = ReachableButtonsOf("ShopBuyButton");
+    const std::vector<Engine::Ref<Engine::Button>> skip = ReachableButtonsOf("SkipChoiceButton");
+    if (choices.empty() && skip.empty()) {
+        return WaitFor("the item pick is open", hand);
+    }
+    _idleFrames = 0;
+    if (++_framesAtPick < ReadOffersFrames) {
+        hand.Wait(1);
+        return {};
+    }
+    _framesAtPick = 0;
     if (choices.empty() || Chance(10)) {
-        choices = ReachableButtonsOf("SkipChoiceButton");
+        choices = skip;
     }
     if (choices.empty()) {
         return WaitFor("the item pick is open", hand);
     }
-    _idleFrames = 0;
     const size_t pick = std::uniform_int_distribution<size_t>(0, choices.size() - 1)(_random);
     hand.Tap(ScreenCentreOf(*choices[pick]->gameObject()));
     hand.Wait(20);

@@ -22,6 +22,8 @@ public:
     static constexpr int PatienceFrames = 900;
     /// Long enough for the menu to settle after the loading screen or a level.
     static constexpr int MenuLookFrames = 150;
+    /// How long a person reads the offers of an item pick before choosing; by then the screen has faded in.
+    static constexpr int ReadOffersFrames = 60;
 
 private:
     Verdict PlayMenu(Hand& hand);
@@ -38,6 +40,7 @@ private:
     int _idleFrames = 0;
     int _throwsThisPhase = 0;
     int _framesInMenu = 0;
+    int _framesAtPick = 0;
     Kelmaro::CombatClockState _lastClock = Kelmaro::CombatClockState::None;
 };
 

@@ -5,6 +5,10 @@
 #include "Engine/Ui/Text.h"
 #include "Tests/Engine/Ui/UiFixture.h"
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
 using namespace Engine;
 using namespace Engine::Publisher;
 using testing::ElementsAre;
@@ -107,7 +111,23 @@ TEST_F(RewardedAds, TheClosedCallbackMayShowTheNextAd) {
     EXPECT_THAT(calls, ElementsAre("first closed", "rewarded", "closed"));
 }
 
-class AnalyticsEvents : public EngineTest {};
+class AnalyticsEvents : public EngineTest {
+protected:
+    /// The lines of a file in the data folder, each read as JSON; none when there is no such file.
+    std::vector<nlohmann::ordered_json> Lines(std::string_view name) const {
+        std::vector<nlohmann::ordered_json> lines;
+        std::ifstream file(data.path() / name);
+        for (std::string line; std::getline(file, line);) {
+            lines.push_back(nlohmann::ordered_json::parse(line));
+        }
+        return lines;
+    }
+
+    static void Step(int number) {
+        Analytics::MissionStep({.missionType = "Regular", .missionName = "World 1", .missionID = "0"},
+                               {{"number", number}, {"padding", std::string(200, 'x')}});
+    }
+};
 
 TEST_F(AnalyticsEvents, EachEventIsLoggedOnceAndKeptWithItsParametersInOrder) {
     const Analytics::Mission mission{.isTutorial = true,
@@ -149,6 +169,73 @@ TEST_F(AnalyticsEvents, EachEventIsLoggedOnceAndKeptWithItsParametersInOrder) {
 
     Boot();
     EXPECT_THAT(Analytics::events(), IsEmpty()) << "nothing is kept from one application to the next";
+}
+
+TEST_F(AnalyticsEvents, EachEventIsOneJsonLineOfTheDataFolderWithItsParametersInOrder) {
+    Analytics::MissionCompleted({.isTutorial = false,
+                                 .missionType = "Regular",
+                                 .missionName = "World 1",
+                                 .missionID = "0",
+                                 .missionAttempt = 2,
+                                 .score = 0},
+                                {{"TotalGoldGathered", 21}, {"KilledEnemies", std::string("99")}});
+    Analytics::FeatureUnlocked("Player Attack upgraded to level 2", "Stat", {{"share", 0.5f}});
+
+    const auto expected = nlohmann::ordered_json::parse(R"([
+        {"event": "mission_completed", "parameters": {"isTutorial": false, "missionType": "Regular",
+         "missionName": "World 1", "missionID": "0", "score": 0, "missionAttempt": 2, "TotalGoldGathered": 21,
+         "KilledEnemies": "99"}},
+        {"event": "feature_unlocked", "parameters": {"featureName": "Player Attack upgraded to level 2",
+         "featureType": "Stat", "share": 0.5}}])");
+    const std::vector<nlohmann::ordered_json> lines = Lines(Analytics::FileName);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], expected[0]);
+    EXPECT_EQ(lines[1], expected[1]);
+    EXPECT_EQ(lines[0].dump(), expected[0].dump()) << "the parameters keep their order";
+
+    Boot();
+    Step(1);
+    EXPECT_EQ(Lines(Analytics::FileName).size(), 3u) << "a new application adds to the file";
+}
+
+TEST_F(AnalyticsEvents, AFullFileMovesAsideAndTheTwoFilesStayWithinTheirBound) {
+    const auto size = [this](std::string_view name) { return std::filesystem::file_size(data.path() / name); };
+    int written = 0;
+    while (!std::filesystem::exists(data.path() / Analytics::OlderFileName)) {
+        Step(++written);
+        ASSERT_LE(size(Analytics::FileName), Analytics::MaxFileBytes);
+    }
+    const uintmax_t firstFull = size(Analytics::OlderFileName);
+    EXPECT_LE(firstFull, Analytics::MaxFileBytes);
+    EXPECT_GT(firstFull + 400, Analytics::MaxFileBytes) << "the file was used up to its bound";
+    const int perFile = written - 1;
+    for (int i = 0; i < perFile + 2; ++i) {
+        Step(++written);
+    }
+    EXPECT_LE(size(Analytics::FileName), Analytics::MaxFileBytes);
+    EXPECT_LE(size(Analytics::OlderFileName), Analytics::MaxFileBytes);
+    const std::vector<nlohmann::ordered_json> older = Lines(Analytics::OlderFileName);
+    const std::vector<nlohmann::ordered_json> newer = Lines(Analytics::FileName);
+    ASSERT_FALSE(older.empty());
+    ASSERT_FALSE(newer.empty());
+    EXPECT_EQ(newer.back()["parameters"]["number"], written) << "the newest event is kept";
+    EXPECT_EQ(older.back()["parameters"]["number"].get<int>() + 1, newer.front()["parameters"]["number"].get<int>())
+        << "no event is lost between the files";
+    EXPECT_GT(older.front()["parameters"]["number"].get<int>(), 1) << "the oldest file was dropped";
+}
+
+TEST_F(AnalyticsEvents, AFileThatCannotBeWrittenCostsNeitherTheEventNorThePlay) {
+    std::filesystem::create_directories(data.path() / Analytics::FileName);
+    logged.clear();
+    Step(1);
+    Step(2);
+    ASSERT_EQ(Analytics::events().size(), 2u) << "the events are still kept";
+    EXPECT_EQ(std::ranges::count_if(
+                  logged, [](const std::string& line) { return line.find("not written") != std::string::npos; }),
+              1)
+        << "one warning, not one per event";
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    RunFrames(2);
 }
 
 } // namespace

@@ -80,10 +80,14 @@ protected:
     std::vector<std::unique_ptr<Engine::Entities::IExecuteSystem>> systems;
 };
 
-TEST_F(AnalyticsTest, EnteringGameplayStartsTheFirstMissionOnAFirstStart) {
+TEST_F(AnalyticsTest, EnteringGameplayStartsTheFirstMissionOnAFirstStartOnceItsAttemptIsCounted) {
+    contexts.meta().RemoveCurrentLevelAttempt();
     auto& started = Make<OnLevelStartedAnalyticsSystem>();
     logged.clear();
     contexts.meta().ReplaceGameState(GameState::Gameplay, GameState::MainMenu);
+    started.Execute();
+    EXPECT_THAT(Events(), IsEmpty()) << "the fixed step has not counted the attempt yet";
+    contexts.meta().ReplaceCurrentLevelAttempt(1);
     started.Execute();
     const std::vector<Sdk::Event> events = Events();
     ASSERT_EQ(events.size(), 1u);
@@ -93,8 +97,21 @@ TEST_F(AnalyticsTest, EnteringGameplayStartsTheFirstMissionOnAFirstStart) {
                                           "[missionName, World 1][missionID, 0][missionAttempt, 1][score, 0]"));
 
     contexts.meta().ReplaceGameState(GameState::GameOver, GameState::Gameplay);
+    contexts.meta().ReplaceCurrentLevelAttempt(1);
     started.Execute();
-    EXPECT_THAT(Events(), IsEmpty()) << "game over starts nothing";
+    contexts.meta().ReplaceGameState(GameState::MainMenu, GameState::GameOver);
+    contexts.meta().ReplaceCurrentLevelAttempt(0);
+    started.Execute();
+    EXPECT_THAT(Events(), IsEmpty()) << "only gameplay starts a mission";
+
+    contexts.meta().ReplaceCurrentLevelAttempt(2);
+    contexts.meta().ReplaceGameState(GameState::Gameplay, GameState::MainMenu);
+    started.Execute();
+    const std::vector<Sdk::Event> again = Events();
+    ASSERT_EQ(again.size(), 1u) << "an attempt counted before this frame's run starts the mission at once";
+    EXPECT_EQ(again[0].parameters, Mission(2, {}, false));
+    started.Execute();
+    EXPECT_THAT(Events(), IsEmpty()) << "once per entry";
 }
 
 TEST_F(AnalyticsTest, GameOverReportsAWinAFailureOrAnAbandonedLevel) {

@@ -16,6 +16,7 @@
 #include "_Game/Sources/Features/Resources/ResourceSystems.h"
 #include "_Game/Sources/Features/Save/SaveInstaller.h"
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntityInstaller.h"
+#include "_Game/Sources/Features/Skins/SkinSystems.h"
 #include "_Game/Sources/Features/Timer/TimerInstaller.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_KelmaroCommon/Scripts/Collections/ComponentCache.h"
@@ -44,6 +45,7 @@ void CoreInstaller::InstallFeatures(Engine::Container& container) {
     container.Install<AnalyticsInstaller>();
     container.Install<Common::StorageInstaller>();
     container.Install<ResourceInstaller>();
+    container.Install<SkinInstaller>();
     container.Install<AdsInstaller>();
     container.Install<GameObjectEntityInstaller>();
     container.Install<TimerInstaller>();

@@ -2,6 +2,7 @@
 
 #include "_Game/Sources/Features/Audio/AudioSystem.h"
 #include "_Game/Sources/Features/Bubbles/BubblesSystems.h"
+#include "_Game/Sources/Features/Collectibles/Systems/CollectibleSystems.h"
 #include "_Game/Sources/Features/Dungeon/DungeonSystems.h"
 #include "_Game/Sources/Features/GameState/GameStateSystem.h"
 #include "_Game/Sources/Features/Haptic/HapticFeedbackSystems.h"
@@ -22,6 +23,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<TimerSystem>(contexts);
     Add<PhysicsSystem>(contexts);
     Add<StatusEffectsSystems>(contexts);
+    Add<CollectibleSystems>(contexts);
     Add<ShurikenFixedStepSystem>(contexts);
     Add<BubblesFixedStepSystem>(contexts);
     Add<ResourceSystems>(contexts);

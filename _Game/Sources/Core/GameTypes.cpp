@@ -17,8 +17,11 @@
 #include "_Game/Sources/Features/Board/Views/SpawnPointBehaviours.h"
 #include "_Game/Sources/Features/Board/Views/WeaponView.h"
 #include "_Game/Sources/Features/Bubbles/BubblesSystems.h"
+#include "_Game/Sources/Features/Collectibles/Config/CollectibleConfig.h"
+#include "_Game/Sources/Features/Collectibles/Views/PickupAnimationView.h"
 #include "_Game/Sources/Features/Combat/Views/CombatViews.h"
 #include "_Game/Sources/Features/Combat/Views/TextPopups.h"
+#include "_Game/Sources/Features/CombatClock/Views/CombatClockViews.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
 #include "_Game/Sources/Features/Dungeon/Views/StartDungeonRequestButton.h"
 #include "_Game/Sources/Features/Enemies/Config/EnemyConfig.h"
@@ -38,6 +41,8 @@
 #include "_Game/Sources/Features/Items/Config/ItemConfig.h"
 #include "_Game/Sources/Features/Items/Views/ItemPickViews.h"
 #include "_Game/Sources/Features/Menu/MenuTypes.h"
+#include "_Game/Sources/Features/Offers/Config/OffersConfig.h"
+#include "_Game/Sources/Features/Offers/Views/OffersView.h"
 #include "_Game/Sources/Features/Pause/Services/PauseService.h"
 #include "_Game/Sources/Features/Pause/Views/PauseBlende.h"
 #include "_Game/Sources/Features/Pause/Views/PauseButton.h"
@@ -48,12 +53,15 @@
 #include "_Game/Sources/Features/Points/Views/AddBonusPoints.h"
 #include "_Game/Sources/Features/Points/Views/TotalPointsLabel.h"
 #include "_Game/Sources/Features/Progression/Config/CharacterProgressionConfig.h"
+#include "_Game/Sources/Features/Purchases/Config/IAPConfig.h"
+#include "_Game/Sources/Features/Purchases/Views/PurchaseButtons.h"
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
 #include "_Game/Sources/Features/Shuriken/Config/ShurikenConfig.h"
 #include "_Game/Sources/Features/Shuriken/Views/ShurikenBehaviour.h"
 #include "_Game/Sources/Features/Shuriken/Views/SlingViews.h"
 #include "_Game/Sources/Features/Signals/Config/Signal.h"
 #include "_Game/Sources/Features/Signals/Views/SignalViews.h"
+#include "_Game/Sources/Features/Skins/Config/SkinConfigs.h"
 #include "_Game/Sources/Features/Spin/Views/SpinViews.h"
 #include "_Game/Sources/Features/StatusEffects/Config/StatusEffectConfig.h"
 #include "_Game/Sources/Features/Upgrades/Config/SimpleUpgradesConfig.h"
@@ -89,6 +97,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<StatusEffectConfig>();
     types.Add<ShopChoiceScreenView, ShopBuyButton, ItemsRerollButton, SkipChoiceButton, ItemLevelPanel>();
     types.Add<SpinButton, SpinColumnView, AbsorbItemView, StartRB2DSimulationOnGameplay>();
+    types.Add<EnableAllChildrenOnCombatClock, EnableUIOnCombatClock>();
     types.Add<EnemyConfig>();
     types.Add<AddDamageComponent, AddEnemyTypeComponent, TakeDamageWidget>();
     types.Add<PlayerConfig>();
@@ -105,6 +114,9 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<AddSpawnPointComponent, AddDustSpawnerComponent, MoveParticlesByMagnet, WeaponView>();
     types.Add<AimingLineRenderer, SlingShurikenLineRenderer, SlingView, SlingAmmoView, ShurikenBehaviour>();
     types.Add<TotalPointsLabel, AddBonusPoints, AddVacuumOnCollectComponent, AddVacuumOutputComponent>();
+    types.Add<Skin, SkinsConfig>();
+    types.Add<OffersConfig, OffersView, IAPConfig, IAPBuyButton, RestorePurchasesButton, GravloBuyButton>();
+    types.Add<CollectibleConfig, PickupAnimationView>();
     RegisterBubbleTypes(types);
     RegisterInteractableTypes(types);
     RegisterMenuTypes(types);

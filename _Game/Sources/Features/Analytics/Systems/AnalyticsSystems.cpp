@@ -10,6 +10,9 @@
 #include "_Game/Sources/Generated/Game/GameContext.h"
 #include "_Game/Sources/Generated/Game/GameMatcher.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
+#include "_Game/Sources/Generated/Meta/MetaMatcher.h"
+
+#include <algorithm>
 
 namespace Kelmaro {
 
@@ -29,10 +32,29 @@ int SoftCurrencyIn(const std::map<ResourceType, int>& values) {
 } // namespace
 
 OnLevelStartedAnalyticsSystem::OnLevelStartedAnalyticsSystem(Contexts& contexts)
-    : EnterGameStateSystem(contexts, GameState::Gameplay) {}
+    : _entered(contexts.meta().CreateCollector(MetaMatcher::GameState())),
+      _counted(contexts.meta().CreateCollector(MetaMatcher::CurrentLevelAttempt())) {
+    _entered.Activate();
+    _counted.Activate();
+}
 
-void OnLevelStartedAnalyticsSystem::OnEnter(GameState /*previous*/) {
-    _analyticsService->OnGameStarted({});
+OnLevelStartedAnalyticsSystem::~OnLevelStartedAnalyticsSystem() {
+    _entered.Deactivate();
+    _counted.Deactivate();
+}
+
+void OnLevelStartedAnalyticsSystem::Execute() {
+    const bool entered = std::ranges::any_of(_entered.collectedEntities(), [](const MetaEntity& entity) {
+        return entity.hasGameState() && entity.gameState().current == GameState::Gameplay;
+    });
+    const bool counted = _counted.count() > 0;
+    _entered.ClearCollectedEntities();
+    _counted.ClearCollectedEntities();
+    _waitingForAttempt = _waitingForAttempt || entered;
+    if (_waitingForAttempt && counted) {
+        _waitingForAttempt = false;
+        _analyticsService->OnGameStarted({});
+    }
 }
 
 OnLevelFinishedAnalyticsSystem::OnLevelFinishedAnalyticsSystem(Contexts& contexts)

@@ -5,19 +5,25 @@
 #include "_Game/Sources/Features/Analytics/Services/IAnalyticsService.h"
 #include "_Game/Sources/Features/GameState/Systems/EnterGameStateSystem.h"
 #include "_Game/Sources/Generated/GameEntityFwd.h"
+#include "_Game/Sources/Generated/Meta/MetaEntity.h"
 
 class Contexts;
 
 namespace Kelmaro {
 
-/// Reports a mission start on every entry into gameplay.
-class OnLevelStartedAnalyticsSystem final : public EnterGameStateSystem {
+/// Reports a mission start on every entry into gameplay, once that entry's attempt at the level is counted.
+class OnLevelStartedAnalyticsSystem final : public Engine::Entities::IExecuteSystem, public Engine::Injectable {
 public:
     explicit OnLevelStartedAnalyticsSystem(Contexts& contexts);
+    ~OnLevelStartedAnalyticsSystem() override;
+
+    void Execute() override;
 
 private:
-    void OnEnter(GameState previous) override;
-
+    // The attempt is counted by the fixed step, which may come before or after this frame's pipeline.
+    Engine::Entities::Collector<MetaEntity> _entered;
+    Engine::Entities::Collector<MetaEntity> _counted;
+    bool _waitingForAttempt = false;
     Engine::Injected<IAnalyticsService> _analyticsService{this};
 };
 
