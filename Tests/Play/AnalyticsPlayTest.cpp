@@ -7,6 +7,7 @@
 #include "Tools/Playtest/Hand.h"
 #include "Tools/Playtest/Observation.h"
 #include "Tools/Playtest/RunStrategy.h"
+#include "Tools/Playtest/Touch.h"
 #include "_Game/Sources/Features/Enemies/Components/EnemyComponents.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/Health/Components/HealthComponents.h"
