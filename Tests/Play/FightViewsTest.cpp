@@ -460,6 +460,37 @@ TEST_F(FightViewsTest, TheScreenViewsKeepFollowingThePlayerInLaterRuns) {
     }
 }
 
+TEST_F(FightViewsTest, TheSkillBurstFollowsEveryPickAlsoWhenThePlayersTurnEndsInTheSameFrame) {
+    StartRun();
+    const Engine::Ref<Engine::ParticleSystem> burst = Find<Engine::ParticleSystem>("Combat Effects/Skill Burst");
+    const auto quiet = [&] {
+        burst->Stop();
+        burst->Clear();
+    };
+    quiet();
+    game().ReplaceCombatClock(CombatClockState::ItemPick, CombatClockState::ShurikenFly);
+    RunFrames(1);
+    // No enemy stands on the strip, so the player's turn ends in the frame in which the pick hands it the clock:
+    // the frame's one clock event already comes from the turn's end.
+    game().ReplaceCombatClock(CombatClockState::PlayerAttack, CombatClockState::ItemPick);
+    RunFrames(1);
+    ASSERT_NE(game().combatClock().current, CombatClockState::PlayerAttack) << "the turn is over already";
+    ASSERT_NE(game().combatClock().previous, CombatClockState::ItemPick);
+    RunFor(Kelmaro::SkillSelectionParticle::BurstDelay + 0.05);
+    EXPECT_TRUE(burst->isPlaying()) << "the pick was left all the same";
+
+    // A run that ends while its pick is open leaves nothing behind for the next run's first turn.
+    game().ReplaceCombatClock(CombatClockState::ItemPick, CombatClockState::ShurikenFly);
+    RunFrames(1);
+    EndRun();
+    quiet();
+    StartRun();
+    game().ReplaceCombatClock(CombatClockState::PlayerRun, CombatClockState::None);
+    RunFrames(1);
+    RunFor(Kelmaro::SkillSelectionParticle::BurstDelay + 0.05);
+    EXPECT_FALSE(burst->isPlaying());
+}
+
 TEST_F(FightViewsTest, TheDamageNumberFollowsThePlayersAttackAtEachPurchaseUpgradeAndPerkAlsoInLaterRuns) {
     LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
         {"name": "Damage Hud", "components": {"RectTransform": {}, "Canvas": {}}, "children": [

@@ -4,9 +4,11 @@
 #include "Engine/Content/Resources.h"
 #include "Engine/Host/OffscreenHost.h"
 #include "Engine/Injection/SceneContainer.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/Bitmap.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
@@ -200,6 +202,136 @@ TEST_F(ItemPickTest, AHealIsOfferedOnlyToAHurtPlayerAndSpareOffersAreHidden) {
     EXPECT_TRUE(Find("Pick Screen/Panel/Offer2")->activeSelf());
     EXPECT_NE(Offer(1)->itemConfig, Offer(2)->itemConfig);
     EXPECT_FALSE(Find("Pick Screen/Panel/Offer3")->activeSelf());
+
+    // Bought, the heal shows its effect where the hero stands.
+    const Ref<GameObject> hero = GameObject::Create("Hero");
+    hero->transform()->position({-3.4f, 4.6f, 0});
+    player.ReplaceTransform(hero->transform());
+    Tap(Middle(Offer(1)->itemConfig == Item("Heal") ? "Offer1" : "Offer2"));
+    RunFrames(1);
+    EXPECT_EQ(player.health().value, 40 + 30) << "30 % of the maximum of 100";
+    const auto effects = [] {
+        std::vector<Ref<GameObject>> shown;
+        for (const Ref<ParticleSystem>& particles : FindObjectsOfType<ParticleSystem>()) {
+            const Ref<Transform> root = particles->transform()->parent();
+            if (root && root->gameObject()->name().starts_with("HealEffect")) {
+                shown.push_back(root->gameObject());
+            }
+        }
+        return shown;
+    };
+    ASSERT_EQ(effects().size(), 1u);
+    EXPECT_EQ(effects()[0]->transform()->position(), hero->transform()->position());
+    EXPECT_TRUE(effects()[0]->GetComponentInChildren<ParticleSystem>()->isPlaying()) << "a burst of green pluses";
+    RunFor(1.5);
+    EXPECT_TRUE(effects().empty()) << "the effect goes back to its pool";
+}
+
+/// Offers made here: the pick's rules over prices, levels and caps, away from the shipped items' values.
+class ItemPickRulesTest : public ItemPickTest {
+protected:
+    Ref<ItemConfig> Made(std::string name, int basePrice, int maxAmount,
+                         Kelmaro::SkillType kind = Kelmaro::SkillType::Armor) {
+        auto skill = std::make_unique<Kelmaro::SkillConfig>();
+        skill->skillType = kind;
+        auto item = std::make_unique<ItemConfig>();
+        item->displayName = std::move(name);
+        item->skillConfig = Ref<Kelmaro::SkillConfig>(*skill);
+        item->basePrice = basePrice;
+        item->pricePerTier = 5;
+        item->maxAmount = maxAmount;
+        skills.push_back(std::move(skill));
+        items.push_back(std::move(item));
+        return Ref<ItemConfig>(*items.back());
+    }
+
+    /// The items of the offers now showing, in button order.
+    static std::vector<Ref<ItemConfig>> Shown() {
+        std::vector<Ref<ItemConfig>> shown;
+        for (int i = 1; i <= 3; ++i) {
+            if (Offer(i)->gameObject()->activeSelf()) {
+                shown.push_back(Offer(i)->itemConfig);
+            }
+        }
+        return shown;
+    }
+
+    void Skip() {
+        Tap(Middle("Skip Button"));
+        RunFor(0.6);
+    }
+
+    std::vector<std::unique_ptr<Kelmaro::SkillConfig>> skills;
+    std::vector<std::unique_ptr<ItemConfig>> items;
+};
+
+TEST_F(ItemPickRulesTest, FreeItemsFillInOnlyForMissingPricedOnesAndTheCapHoldsForEveryPricedItem) {
+    const Ref<ItemConfig> priced = Made("Priced", 10, 2);
+    const Ref<ItemConfig> freeOne = Made("Free One", 0, 0);
+    const Ref<ItemConfig> freeTwo = Made("Free Two", 0, 0);
+    const Ref<ItemConfig> capless = Made("Never", 10, 0);
+    const Ref<ItemConfig> freeHeal = Made("Free Heal", 0, 5, Kelmaro::SkillType::Heal);
+    const auto count = [](const std::vector<Ref<ItemConfig>>& shown, const Ref<ItemConfig>& item) {
+        return std::ranges::count(shown, item);
+    };
+    player.ReplaceHealth(100);
+    for (int draw = 0; draw < 6; ++draw) {
+        SCOPED_TRACE(draw);
+        Open({freeOne, capless, priced, freeTwo, freeHeal}, 100);
+        const std::vector<Ref<ItemConfig>> shown = Shown();
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_EQ(shown[0], priced) << "the one priced item that qualifies comes first, and once";
+        EXPECT_EQ(count(shown, freeOne) + count(shown, freeTwo), 2) << "free items fill the rest";
+        EXPECT_EQ(count(shown, capless), 0) << "a cap of 0 keeps a priced item out of every offer";
+        EXPECT_EQ(count(shown, freeHeal), 0) << "a heal, free or not, waits for a hurt player";
+        EXPECT_TRUE(Find("Pick Screen/Panel/Offer2/Free")->activeSelf());
+        EXPECT_FALSE(Find("Pick Screen/Panel/Offer2/Price")->activeSelf());
+        Skip();
+    }
+
+    // Bought as often as its cap allows, an unlimited item is no longer offered either.
+    ASSERT_FALSE(priced->limitedAmount);
+    game().CreateEntity().AddShopItem(priced);
+    game().CreateEntity().AddShopItem(priced);
+    Open({priced, capless}, 100);
+    EXPECT_TRUE(Shown().empty()) << "nothing qualifies, so every offer is hidden";
+    Skip();
+}
+
+TEST_F(ItemPickRulesTest, TwoCopiesBoughtRaiseThePriceByTwoTiersAndSkipsAreCounted) {
+    const Ref<ItemConfig> ten = Made("Ten", 10, 9);
+    game().CreateEntity().AddShopItem(ten);
+    game().CreateEntity().AddShopItem(ten);
+    Open({ten}, 100);
+    EXPECT_EQ(Offer(1)->price, 20) << "10 + 2 x 5";
+    EXPECT_EQ(TextOf("Offer1/Price/Amount"), "20");
+    Skip();
+    Open({ten}, 100);
+    Skip();
+    EXPECT_EQ(game().itemSkipCount().value, 2);
+    EXPECT_EQ(clockProgressions, 2);
+}
+
+TEST_F(ItemPickRulesTest, TheThirdOfferIsOneTheRunCanPayForWheneverThereIsOne) {
+    const Ref<ItemConfig> cheap = Made("Cheap", 5, 9);
+    const std::vector<Ref<ItemConfig>> offers = {Made("Dear A", 50, 9), Made("Dear B", 50, 9), Made("Dear C", 50, 9),
+                                                 cheap};
+    for (int draw = 0; draw < 8; ++draw) {
+        SCOPED_TRACE(draw);
+        Open(offers, 10);
+        const std::vector<Ref<ItemConfig>> shown = Shown();
+        ASSERT_GE(shown.size(), 2u);
+        EXPECT_EQ(std::ranges::count(shown, cheap), 1) << "the one item in reach is always on show";
+        if (shown.size() == 3) {
+            EXPECT_EQ(shown[2], cheap) << "drawn last, when the first two left it";
+        }
+        for (int i = 1; i <= static_cast<int>(shown.size()); ++i) {
+            const Color expected =
+                Offer(i)->itemConfig == cheap ? Offer(i)->normalPriceLabelColor : Offer(i)->tooExpensiveLabelColor;
+            EXPECT_EQ(Find<Text>(fmt::format("Pick Screen/Panel/Offer{}/Price/Amount", i))->color, expected);
+        }
+        Skip();
+    }
 }
 
 TEST_F(ItemPickTest, ARerollUsesAFreeOneFirstThenMoneyAndASkipDropsItsPendingShow) {
@@ -287,6 +419,9 @@ TEST_F(ItemPickTest, EveryShippedItemHasItsOwnKindAPictureAndAPriceAndAMaxHealth
         EXPECT_GT(item->basePrice, 0) << "no shipped item is free";
         EXPECT_GT(item->skillConfig->bonus, 0);
         EXPECT_GT(item->maxAmount, 0) << "a first-pass offer needs room for a copy";
+        const bool heals = kind == Kelmaro::SkillType::Heal || kind == Kelmaro::SkillType::MaxHealth;
+        EXPECT_EQ(static_cast<bool>(item->skillConfig->skillSourceEffect), heals)
+            << "what heals or raises the health shows it at the hero";
     }
 
     // Each one fills an offer without a clipped or shrunken-away text.

@@ -9,6 +9,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/RectTransform.h"
+#include "Engine/Ui/Text.h"
 #include "_Game/Sources/Core/GameController.h"
 #include "_Game/Sources/Features/Analytics/Services/AnalyticsServices.h"
 #include "_Game/Sources/Features/Board/Components/BoardComponents.h"
@@ -129,12 +130,17 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return ClockIs(CombatClockState::ShurikenSpin); }, 10));
     }
 
-    /// The clock's check after a turn, with every enemy dead; the real seconds until the level is won.
-    double WinWave() {
+    /// The clock's check after a turn, with every enemy of the wave dead.
+    void ClearWave() {
         for (const GameEntity& enemy : game().GetGroup(GameMatcher::Enemy()).GetEntities()) {
             enemy.isKilled(true);
         }
         game().ReplaceCombatClock(CombatClockState::EnemyKilledCheck, CombatClockState::EnemyAttack);
+    }
+
+    /// Clears the wave; the real seconds until the level is won.
+    double WinWave() {
+        ClearWave();
         const float start = Engine::Time::realtimeSinceStartup();
         EXPECT_TRUE(RunUntil([this] { return gameState->CurrentState() == GameState::GameOver; }, 10));
         return Engine::Time::realtimeSinceStartup() - start;
@@ -258,9 +264,14 @@ TEST_F(LevelFlowTest, ALevelOfOneWaveIsWonASecondAndAHalfAfterTheCheckFindsNoLiv
 }
 
 TEST_F(LevelFlowTest, TheBoardsArtworkFadesOutAfterTheSlingPhaseAndShowsAtOnceForTheNext) {
+    // A piece of board artwork registers itself through its scene object's entity.
+    LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+        {"name": "Lily", "components": {"SpriteRenderer": {"sprite": "Art/Backgrounds/LilyPad.svg"},
+         "GameObjectEntity": {}, "AddMiniGameSpriteRendererComponent": {"renderer": "."}}}])",
+              "Artwork");
+    const Engine::Ref<Engine::SpriteRenderer> artwork = Find<Engine::SpriteRenderer>("Lily");
+    ASSERT_EQ(game().GetGroup(GameMatcher::MiniGameSpriteRenderer()).count(), 1);
     StartLevel();
-    const Engine::Ref<Engine::SpriteRenderer> artwork = Find<Engine::SpriteRenderer>("Arena/Ground");
-    game().CreateEntity().AddMiniGameSpriteRenderer(artwork);
 
     game().ReplaceCombatClock(CombatClockState::ShurikenFly, CombatClockState::ShurikenSpin);
     RunFor(0.25);
@@ -278,6 +289,7 @@ TEST_F(LevelFlowTest, TheBoardsArtworkFadesOutAfterTheSlingPhaseAndShowsAtOnceFo
 }
 
 TEST_F(LevelFlowTest, TheWayBackToTheMenuTakesTheLevelDownAndStoresTheNextOneWhichThenStartsClean) {
+    EXPECT_TRUE(Find("Main Menu/First Play Hint")->activeSelf()) << "a first start points at Play";
     StartLevel();
     WinWave();
     EXPECT_FALSE(storage->HasKey("kel.dungeon")) << "nothing is stored before the menu";
@@ -289,6 +301,7 @@ TEST_F(LevelFlowTest, TheWayBackToTheMenuTakesTheLevelDownAndStoresTheNextOneWhi
     EXPECT_EQ(storage->GetInt("kel.dungeon", -1), 1);
     EXPECT_EQ(storage->GetInt("kel.zone", -1), 0);
     EXPECT_EQ(service->GetTotalCompletedLevels(), 1);
+    EXPECT_FALSE(Find("Main Menu/First Play Hint")->activeSelf()) << "and no longer once a level is completed";
     EXPECT_EQ(&Engine::SceneContainer::Of("Core").Resolve<Kelmaro::IDungeonProgress>(),
               static_cast<Kelmaro::IDungeonProgress*>(service))
         << "the views ask the one service";
@@ -310,6 +323,85 @@ TEST_F(LevelFlowTest, TheWayBackToTheMenuTakesTheLevelDownAndStoresTheNextOneWhi
     EXPECT_EQ(TimesLoaded("Game"), 1);
     EXPECT_EQ(TimesLoaded("Board"), 1);
     EXPECT_EQ(game().GetGroup(GameMatcher::SpawnPoint()).count(), 4) << "the spawn points of this run only";
+}
+
+TEST_F(LevelFlowTest, ClearedWavesLeadToTheNextWaveThenTheNextBoardAndTheZonesLastLevelToTheNextZone) {
+    // The zone's last level: two stages of two waves each, the last one a boss.
+    storage->SetInt("kel.dungeon", 2);
+    StartLevel();
+    ASSERT_EQ(meta().currentDungeon().Config->name(), "Pond3");
+    const Engine::Ref<Engine::Scene> firstBoard = Engine::Scenes::Find("Board");
+    const Engine::Ref<Engine::Transform> reeds = Find("Arena/Backdrop/Near")->transform();
+    const float reedsAt = reeds->localPosition().x;
+    int enemyRequests = 0;
+    int bubbleRequests = 0;
+    Engine::Lifetime watch;
+    game().GetGroup(GameMatcher::SpawnEnemyRequest()).onEntityAdded.Add(&watch, [&](auto&...) { ++enemyRequests; });
+    game().GetGroup(GameMatcher::SpawnAbsorbingItemsRequest()).onEntityAdded.Add(&watch, [&](auto&...) {
+        ++bubbleRequests;
+    });
+    const auto clockIs = [this](CombatClockState current, CombatClockState previous) {
+        return game().hasCombatClock() && game().combatClock().current == current &&
+               game().combatClock().previous == previous;
+    };
+
+    // The next wave of the stage: the character runs on, and the new enemies are fought without a sling phase.
+    ClearWave();
+    float start = Engine::Time::realtimeSinceStartup();
+    ASSERT_TRUE(RunUntil([&] { return clockIs(CombatClockState::PlayerRun, CombatClockState::EnemyKilledCheck); }, 2));
+    EXPECT_NEAR(Engine::Time::realtimeSinceStartup() - start, 0.5, 0.05);
+    ASSERT_TRUE(RunUntil([&] { return clockIs(CombatClockState::PlayerAttack, CombatClockState::PlayerRun); }, 3));
+    EXPECT_NEAR(Engine::Time::realtimeSinceStartup() - start, 0.5 + 1 + 0.1, 0.05);
+    EXPECT_EQ(meta().currentStage().Number, 0);
+    EXPECT_EQ(meta().currentWave().Number, 1);
+    EXPECT_EQ(enemyRequests, 1);
+    EXPECT_EQ(bubbleRequests, 0);
+    EXPECT_EQ(Engine::Scenes::Find("Board"), firstBoard) << "the same board";
+    EXPECT_LT(reeds->localPosition().x, reedsAt - 1) << "the backdrop scrolled while the character ran";
+
+    // The stage's last wave cleared: a new board, its bubble set and enemies, then a new sling phase.
+    ClearWave();
+    ASSERT_TRUE(RunUntil([&] { return clockIs(CombatClockState::ShurikenSpin, CombatClockState::PlayerRun); }, 5));
+    EXPECT_EQ(meta().currentStage().Number, 1);
+    EXPECT_EQ(meta().currentStage().Config->name(), "Pond3Stage2");
+    EXPECT_EQ(meta().currentWave().Number, 0);
+    EXPECT_EQ(enemyRequests, 2);
+    EXPECT_EQ(bubbleRequests, 1);
+    EXPECT_EQ(TimesLoaded("Board"), 1);
+    EXPECT_NE(Engine::Scenes::Find("Board"), firstBoard) << "the board is loaded afresh for the stage";
+    EXPECT_EQ(Engine::Scenes::active()->name(), "Board");
+    EXPECT_TRUE(service->IsNextWaveBossWave());
+
+    ClearWave();
+    ASSERT_TRUE(RunUntil([&] { return clockIs(CombatClockState::PlayerAttack, CombatClockState::PlayerRun); }, 3));
+    EXPECT_EQ(meta().currentWave().Number, 1);
+    EXPECT_FALSE(service->IsNextWaveBossWave()) << "the last wave of the last stage";
+    EXPECT_EQ(game().GetGroup(GameMatcher::Enemy()).count() -
+                  std::ranges::count_if(game().GetGroup(GameMatcher::Enemy()).GetEntities(),
+                                        [](const GameEntity& enemy) { return enemy.isKilled(); }),
+              3)
+        << "the boss wave's three enemies";
+    WinWave();
+    EXPECT_EQ(gameState->CurrentGameResult(), GameResult::Success);
+
+    // The end screen's collect button leads to the menu, which names the next level at once.
+    RunFor(1);
+    Tap(TouchPointOf(Find("End Screen/Won/Collect Button")));
+    ASSERT_TRUE(RunUntil([this] { return gameState->CurrentState() == GameState::MainMenu; }, 1));
+    RunFor(0.1);
+    EXPECT_EQ(storage->GetInt("kel.zone", -1), 1);
+    EXPECT_EQ(storage->GetInt("kel.dungeon", -1), 0);
+    EXPECT_EQ(Find<Engine::Text>("Main Menu/Chapter Label")->text(), "Chapter 4");
+    ASSERT_TRUE(RunUntil([this] { return !service->isRemovingLevel() && !Engine::Scenes::Find("Game"); }, 10));
+
+    // Zone number 1 replays the one zone, in the order that its first replay draws.
+    RunFor(2.1);
+    StartLevel();
+    EXPECT_EQ(meta().currentZone().number, 1);
+    EXPECT_EQ(meta().currentDungeon().Number, 0);
+    const Kelmaro::ZoneConfig& zone = service->GetZoneForDungeon(1);
+    EXPECT_EQ(meta().currentDungeon().Config,
+              Engine::Ref<Kelmaro::DungeonConfig>(&service->GetRandomDungeon(1, 0, zone)));
 }
 
 TEST_F(LevelFlowTest, ALostLevelStoresNothingAndIsPlayedAgainAsTheNextAttempt) {

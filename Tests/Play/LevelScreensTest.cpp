@@ -7,7 +7,9 @@
 #include "Engine/Rendering/Bitmap.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
+#include "Engine/Ui/Text.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
@@ -61,7 +63,7 @@ protected:
             << R"({"type": "DungeonConfig", "stages": ["Config/ShotStage.json", "Config/ShotStage.json",
                   "Config/ShotStage.json", "Config/ShotStage.json"]})";
         LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
-            {"name": "Backdrop", "components": {"RectTransform": {}, "Canvas": {"sortingOrder": 15}},
+            {"name": "Backdrop", "components": {"RectTransform": {}, "Canvas": {"sortingOrder": 5}},
              "children": [{"name": "Fight", "components": {"RectTransform": {"stretch": 0}, "Image": {"color": "#7cc6f2"}}},
                           {"name": "Board", "components": {"RectTransform": {"anchor": [0.5, 0], "pivot": [0.5, 0],
                            "size": [1080, 1260]}, "Image": {"color": "#3f8f6b"}}}]},
@@ -114,6 +116,21 @@ protected:
 TEST_F(LevelScreensTest, TheRunDisplayTheReviveOfferAndBothEndScreensAreDrawn) {
     const std::unique_ptr<Engine::Bitmap> hud = Capture("RunHud");
     EXPECT_TRUE(IsYellow(ColourAt(*hud, "Hud/Top Band/Stage Progress/Current Stage"))) << "the stage being played";
+
+    // The pause shows where the run stands: the second stage, its first wave cleared and its second being fought.
+    Engine::Ref<Engine::RectTransform> pause =
+        Find("Hud/Top Band/Pause Button")->transform().As<Engine::RectTransform>();
+    Tap(Engine::Vector2(pause->worldCenter()));
+    RunFor(0.5);
+    const std::unique_ptr<Engine::Bitmap> paused = Capture("PauseOverlay");
+    EXPECT_EQ(Find<Engine::Text>("Pause Overlay/Stage Summary/Number")->text(), "2");
+    EXPECT_TRUE(IsYellow(ColourAt(*paused, "Pause Overlay/Stage Summary/Waves/Wave 0", 0.5f))) << "cleared";
+    EXPECT_FALSE(IsYellow(ColourAt(*paused, "Pause Overlay/Stage Summary/Waves/Wave 1", 0.2f))) << "being fought";
+    EXPECT_TRUE(Find<Engine::Image>("Pause Overlay/Stage Summary/Waves/Wave 1/Marker")->enabled());
+    EXPECT_FALSE(Find<Engine::Image>("Pause Overlay/Stage Summary/Waves/Wave 0/Marker")->enabled());
+    EXPECT_FALSE(Find("Pause Overlay/Stage Summary/Waves/Wave 3")->activeSelf()) << "the stage has three waves";
+    Tap(Engine::Vector2(pause->worldCenter()));
+    RunFor(0.5);
 
     _gameState->SetSubState(GameSubState::Revive);
     _gameState->SetGameResult(GameResult::Failure);

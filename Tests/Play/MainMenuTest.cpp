@@ -63,6 +63,16 @@ TEST_F(MainMenuTest, EveryPieceOfTheMenuIsBigEnoughToHit) {
     }
 }
 
+TEST_F(MainMenuTest, TappingTheHeroWobblesItAndStartsNothing) {
+    const Engine::Ref<Engine::Transform> hero = Find("Main Menu/Hero")->transform();
+    TapOn("Main Menu/Hero");
+    RunFor(0.1);
+    EXPECT_GT(std::abs(hero->localRotation().z), 0.01f);
+    RunFor(1.2);
+    EXPECT_NEAR(hero->localRotation().z, 0, 1e-3f) << "it comes to rest";
+    EXPECT_EQ(gameState->CurrentState(), GameState::MainMenu);
+}
+
 /// The game-state views in a scene of their own, beside the shipped menu, whose container is the core scene's child.
 class GameStateViewsTest : public MainMenuTest {
 protected:

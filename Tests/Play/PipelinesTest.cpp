@@ -210,7 +210,8 @@ TEST_F(PipelinesTest, ClearForgetsOnlyWhatTheFixedStepPipelineCollected) {
 namespace {
 
 /// The features of each pipeline in the order they must run; a pipeline holds those that are built so far.
-const std::vector<std::string> FixedStepOrder = {"GameStateSystem",
+const std::vector<std::string> FixedStepOrder = {"InputEventSystems",
+                                                 "GameStateSystem",
                                                  "DungeonSystems",
                                                  "TimerSystem",
                                                  "PhysicsSystem",
@@ -316,6 +317,7 @@ TEST_F(GameTest, BothPipelinesHoldTheirFeaturesInTheFixedOrder) {
 
     EXPECT_THAT(OutOfOrder(fixed, FixedStepOrder), testing::IsEmpty()) << testing::PrintToString(fixed);
     EXPECT_THAT(OutOfOrder(variable, VariableStepOrder), testing::IsEmpty()) << testing::PrintToString(variable);
+    EXPECT_EQ(fixed.front(), "InputEventSystems") << "a level request is heard before the loader takes it";
     EXPECT_EQ(fixed.back(), "InputCleanupSystems");
     EXPECT_EQ(variable.back(), "MetaCleanupSystems");
     EXPECT_THAT(variable, testing::Contains("MechanicHelperInitSystem"));

@@ -252,7 +252,7 @@ TEST_F(RunViewsTest, TheMenuSwitchesFollowTheCompletedLevels) {
     storage.SetInt("kel.dungeon", 5);
     EnterState(GameState::Gameplay);
     EnterState(GameState::MainMenu);
-    RunFrames();
+    RunFor(0.1); // they read the progress once the fixed step after the entry has stored it
     EXPECT_TRUE(Find("Ui/Unlock")->activeSelf()) << "shown once five levels are completed";
     EXPECT_FALSE(Find("Ui/Lock")->activeSelf());
     EXPECT_EQ(TextOf("Ui/Chapter"), "Chapter 6");

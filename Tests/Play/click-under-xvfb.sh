@@ -23,8 +23,8 @@ sleep 4
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # The menu is laid out on a 1080 by 1920 design, scaled to fit and standing on the window's lower edge; the
-# vibration button's middle is 180 to the right of the middle and 230 up.
-x=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { s = (w / 1080 < h / 1920) ? w / 1080 : h / 1920; printf "%d", w / 2 + 180 * s }')
+# vibration button's middle is 300 to the right of the middle and 230 up.
+x=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { s = (w / 1080 < h / 1920) ? w / 1080 : h / 1920; printf "%d", w / 2 + 300 * s }')
 y=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { s = (w / 1080 < h / 1920) ? w / 1080 : h / 1920; printf "%d", h - 230 * s }')
 xdotool mousemove --window "$window" "$x" "$y" click 1
 sleep 1

@@ -22,8 +22,9 @@ public:
     static constexpr int PatienceFrames = 900;
     /// Long enough for the menu to settle after the loading screen or a level.
     static constexpr int MenuLookFrames = 150;
-    /// How long a person reads the offers of an item pick before choosing; by then the screen has faded in.
-    static constexpr int ReadOffersFrames = 60;
+    /// How long a person reads the offers of an item pick before choosing: longer than a picture waits for a
+    /// screen to settle, so the pictures show the open pick.
+    static constexpr int ReadOffersFrames = 100;
 
 private:
     Verdict PlayMenu(Hand& hand);

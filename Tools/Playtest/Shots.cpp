@@ -41,10 +41,9 @@ std::optional<std::filesystem::path> Shots::See(const Observation& seen) {
     if (isNew) {
         place->second = _folder / fmt::format("{:02}-{}.png", _files.size(), phase);
     }
-    // The first frame of a phase may still show the fade that led into it, so the phase is pictured again, over the
-    // same file, as it goes on, until it has settled.
-    const bool retake = _framesInPhase <= SettleFrames && _framesInPhase % RetakeFrames == 0;
-    if (!(isNew || retake)) {
+    // The first frame of a phase may still show the fade that led into it, so a phase that lasts is pictured again,
+    // over the same file, once it has settled.
+    if (!(isNew || _framesInPhase == SettleFrames)) {
         return std::nullopt;
     }
 #if PLAYTEST_CAN_DRAW

@@ -29,9 +29,6 @@ public:
 private:
     /// A second and a half at sixty frames a second: long enough for the screens' fades to end.
     static constexpr int SettleFrames = 90;
-    /// A phase that the player ends quickly (a tap on an opened window) is pictured this often until it settles,
-    /// so its file shows the latest state the phase reached rather than its opening fade.
-    static constexpr int RetakeFrames = 15;
 
     std::filesystem::path _folder;
     std::map<std::string, std::filesystem::path> _files;

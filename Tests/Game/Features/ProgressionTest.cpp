@@ -5,9 +5,12 @@
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/Health/Components/HealthComponents.h"
 #include "_Game/Sources/Features/Items/Components/ItemComponents.h"
+#include "_Game/Sources/Features/Items/Config/ItemConfig.h"
+#include "_Game/Sources/Features/Items/Services/SkillService.h"
 #include "_Game/Sources/Features/Perks/Components/PerkComponents.h"
 #include "_Game/Sources/Features/Perks/Config/PerkConfigs.h"
 #include "_Game/Sources/Features/Perks/Services/PerksService.h"
+#include "_Game/Sources/Features/Perks/Systems/PerkHealthSystems.h"
 #include "_Game/Sources/Features/Perks/Systems/PerksSystems.h"
 #include "_Game/Sources/Features/Player/Components/PlayerComponents.h"
 #include "_Game/Sources/Features/Progression/Components/ProgressionComponents.h"
@@ -71,6 +74,7 @@ protected:
         container->Bind<CharacterProgressionService>();
         container->Bind<PerksService>();
         container->Bind<SimpleUpgradesService>();
+        container->Bind<SkillService>();
         container->Start();
         stats = &container->Resolve<CharacterStatService>();
         progression = &container->Resolve<CharacterProgressionService>();
@@ -251,6 +255,44 @@ TEST_F(ProgressionTest, TheArrivingPlayerHasTheHealthOfItsProgressAndFlatUpgrade
     // 150 with the first health perk's 10 %, and the second flat level's 25.
     EXPECT_EQ(player.maxHealth().value, 150 + 15 + 25);
     EXPECT_EQ(player.health().value, 150 + 15 + 25);
+}
+
+TEST_F(ProgressionTest, AHealthPerkOrFlatUpgradeGainedDuringARunRefillsThePlayerToTheNewMaximum) {
+    UpgradeHealthSystem system(contexts);
+    container->Inject(system);
+    Engine::Entities::IExecuteSystem& step = system;
+    meta().ReplaceCharacterProgression(1, 0, 0, 0);
+    step.Execute();
+    SUCCEED() << "without a player there is nobody to refill";
+
+    const GameEntity player = contexts.game().CreateEntity();
+    player.isPlayer(true);
+    player.ReplaceMaxHealth(120);
+    player.ReplaceHealth(30);
+    MaxHealthSkillConfig skill;
+    skill.skillType = SkillType::MaxHealth;
+    skill.bonus = 0.25f;
+    ItemConfig heart;
+    heart.skillConfig = Engine::Ref<SkillConfig>(skill);
+    contexts.game().CreateEntity().AddShopItem(Engine::Ref<ItemConfig>(heart));
+    contexts.game().CreateEntity().AddShopItem(Engine::Ref<ItemConfig>(heart));
+
+    // 150 with the first health perk's 10 % is 165; the two items' 0.5 of it is 82.5, which rounds to the even 82;
+    // the second flat level adds 25.
+    meta().ReplaceSimpleUpgradeMaxHealth(1);
+    step.Execute();
+    EXPECT_EQ(player.maxHealth().value, 165 + 82 + 25);
+    EXPECT_EQ(player.health().value, 165 + 82 + 25);
+
+    // The second health perk, earned at one cap's worth of the second level's stat levels. In single precision
+    // 0.01 x 10 + 0.01 x 15 is 0.24999999, so 150 gains 37.499996, which rounds to 37; the items' half of 187 is
+    // 93.5, which rounds to the even 94.
+    meta().ReplaceCharacterProgression(1, 5, 0, 0);
+    player.ReplaceHealth(1);
+    meta().ReplaceHealthBoostLevel(1);
+    step.Execute();
+    EXPECT_EQ(player.maxHealth().value, 187 + 94 + 25);
+    EXPECT_EQ(player.health().value, 187 + 94 + 25);
 }
 
 TEST_F(ProgressionTest, FlatUpgradesFollowTheirOwnTables) {

@@ -18,6 +18,7 @@
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntityInstaller.h"
 #include "_Game/Sources/Features/Skins/SkinSystems.h"
 #include "_Game/Sources/Features/Timer/TimerInstaller.h"
+#include "_Game/Sources/Features/Tutorial/OnboardingSystem.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_KelmaroCommon/Scripts/Collections/ComponentCache.h"
 #include "_KelmaroCommon/Scripts/Storage/StorageInstaller.h"
@@ -53,7 +54,7 @@ void CoreInstaller::InstallFeatures(Engine::Container& container) {
     container.Install<PerksInstaller>();
     container.Install<SkillInstaller>();
     container.Install<HapticFeedbackInstaller>();
-    // The onboarding installer comes between these two.
+    container.Install<OnboardingInstaller>();
     container.Install<PlayerInstaller>();
 }
 

@@ -13,11 +13,14 @@
 #include "_Game/Sources/Features/Shuriken/ShurikenSystems.h"
 #include "_Game/Sources/Features/StatusEffects/StatusEffectsSystems.h"
 #include "_Game/Sources/Features/Timer/Systems/TimerSystem.h"
+#include "_Game/Sources/Generated/Events/InputEventSystems.h"
 #include "_Game/Sources/Generated/Input/InputCleanupSystems.h"
 
 namespace Kelmaro {
 
 FixedStepSystems::FixedStepSystems(Contexts& contexts) {
+    // Before the dungeon systems take a level request, so that its listeners hear it.
+    Add<InputEventSystems>(contexts);
     Add<GameStateSystem>(contexts);
     Add<DungeonSystems>(contexts);
     Add<TimerSystem>(contexts);

@@ -64,7 +64,9 @@
 #include "_Game/Sources/Features/Skins/Config/SkinConfigs.h"
 #include "_Game/Sources/Features/Spin/Views/SpinViews.h"
 #include "_Game/Sources/Features/StatusEffects/Config/StatusEffectConfig.h"
+#include "_Game/Sources/Features/Tutorial/OnboardingSystem.h"
 #include "_Game/Sources/Features/Upgrades/Config/SimpleUpgradesConfig.h"
+#include "_Game/Sources/Features/Upgrades/Views/SimpleUpgradeViews.h"
 #include "_Game/Sources/Features/Vacuum/Views/VacuumBehaviours.h"
 #include "_Game/Sources/Tools/ConsoleCommands.h"
 #include "_KelmaroCommon/Scripts/Analytics/AnalyticsService.h"
@@ -87,6 +89,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<AudioConfig, AudioInstaller, AudioPoolService, PoolableSound>();
     types.Add<MusicController, AudioFadeInBehaviour, AudioFadeOutOnGameStateBehaviour>();
     types.Add<CharacterProgressionConfig, PerkTypeConfig, UpgradeLevel, UpgradeTreeConfig, SimpleUpgradesConfig>();
+    types.Add<SimpleUpgradeHealthButton, SimpleUpgradeDamageButton, PlayerMaxHealthLabel, SimpleBaseDamageUpgradeLabel,
+              UpgradeTabNotification>();
     types.Add<ButtonSoundBehaviour, SFXOptionsToggle, VolumeSlider>();
     types.Add<PauseButton, ToggleHapticButton>();
     types.Add<Common::AnalyticsApplicationEvents>();
@@ -120,6 +124,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterBubbleTypes(types);
     RegisterInteractableTypes(types);
     RegisterMenuTypes(types);
+    RegisterTutorialTypes(types);
 }
 
 } // namespace Kelmaro

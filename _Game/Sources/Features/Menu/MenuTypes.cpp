@@ -2,6 +2,7 @@
 
 #include "Engine/Reflection/TypeRegistry.h"
 #include "_Game/Sources/Features/Ads/Views/RewardVideoButtons.h"
+#include "_Game/Sources/Features/Dungeon/Views/AddMiniGameSpriteRendererComponent.h"
 #include "_Game/Sources/Features/Dungeon/Views/DungeonViews.h"
 #include "_Game/Sources/Features/Dungeon/Views/LevelWidgets.h"
 #include "_Game/Sources/Features/Menu/MainMenuTabs.h"
@@ -15,7 +16,7 @@ namespace Kelmaro {
 void RegisterMenuTypes(Engine::TypeRegistry& types) {
     types.Add<BackgroundView, BossWaveDisplayWidget, CurrentDungeonLabel, DungeonBackgroundSpriteSync>();
     types.Add<EnableOnLevelCompleted, FailureEndScreenWidget, JourneyInProgressLabel, StageLabel, WaveDisplayWidget>();
-    types.Add<LevelWidgetView, ProgressPointWidget, ZoneProgressBar>();
+    types.Add<LevelWidgetView, ProgressPointWidget, ZoneProgressBar, AddMiniGameSpriteRendererComponent>();
     types.Add<AddCoinsLabelComponent, AddGameCurrencyLabelComponent, AddResourceComponent, ResourceLabel>();
     types.Add<KeyIndicator, KeyRoundIndicator, RoundResourceLabel, RewardCoinsLabel, RoundCoinsLabel, RoundGemsLabel>();
     types.Add<EndGameRewardVideoButton, ReviveRewardVideoButton, DeclineReviveButton>();

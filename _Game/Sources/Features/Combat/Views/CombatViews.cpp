@@ -170,12 +170,17 @@ void SkillSelectionParticle::Listen() {
     const GameEntity listener = _runListener.Get(*_contexts, made);
     if (made) {
         listener.AddAnyCombatClockListener(Engine::Ref<IAnyCombatClockListener>(this));
+        // A new run's clock owes nothing to a pick that the last run left open.
+        _lastSeen = CombatClockState::None;
     }
 }
 
-void SkillSelectionParticle::OnAnyCombatClock(GameEntity /*entity*/, const CombatClockState& /*current*/,
+void SkillSelectionParticle::OnAnyCombatClock(GameEntity /*entity*/, const CombatClockState& current,
                                               const CombatClockState& previous) {
-    if (previous != CombatClockState::ItemPick || !_particle) {
+    const bool leftPick = previous == CombatClockState::ItemPick ||
+                          (_lastSeen == CombatClockState::ItemPick && current != CombatClockState::ItemPick);
+    _lastSeen = current;
+    if (!leftPick || !_particle) {
         return;
     }
     _burst.Kill();

@@ -98,6 +98,9 @@ private:
 
     Engine::Ref<Engine::ParticleSystem> _particle;
     Engine::Tween _burst;
+    /// The clock as the last event left it. A frame delivers one event with the clock as it ends the frame, so when
+    /// the player's turn ends in the frame that left the pick, that event's previous state is the turn, not the pick.
+    CombatClockState _lastSeen = CombatClockState::None;
 };
 
 /// Follows the vacuum's intake while the vacuum works during the sling phase, and swings back home otherwise.

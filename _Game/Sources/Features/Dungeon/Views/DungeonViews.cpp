@@ -3,6 +3,7 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Reflection/Fields.h"
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Routines/Routine.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/Ui/Image.h"
@@ -164,8 +165,13 @@ void CurrentDungeonLabel::Start() {
 void CurrentDungeonLabel::OnAnyGameState(MetaEntity /*entity*/, const GameState& current,
                                          const GameState& /*previous*/) {
     if (current == GameState::MainMenu) {
-        Show();
+        Engine::StartRoutine(*this, ShowOnceStored());
     }
+}
+
+Engine::Task<> CurrentDungeonLabel::ShowOnceStored() {
+    co_await Engine::NextFixedStep();
+    Show();
 }
 
 void CurrentDungeonLabel::Show() {
@@ -216,6 +222,11 @@ void EnableOnLevelCompleted::Start() {
 
 void EnableOnLevelCompleted::OnAnyGameState(MetaEntity /*entity*/, const GameState& /*current*/,
                                             const GameState& /*previous*/) {
+    Engine::StartRoutine(*this, CheckOnceStored());
+}
+
+Engine::Task<> EnableOnLevelCompleted::CheckOnceStored() {
+    co_await Engine::NextFixedStep();
     Check();
 }
 

@@ -1,0 +1,185 @@
+#include "Tests/Engine/Rendering/DriverLeaks.h"
+#include "Tests/Play/GameTest.h"
+
+#include "Engine/Host/OffscreenHost.h"
+#include "Engine/Injection/SceneContainer.h"
+#include "Engine/Rendering/Bitmap.h"
+#include "Engine/Rendering/Graphics.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/RectTransform.h"
+#include "Engine/Ui/Text.h"
+#include "_Game/Sources/Features/GameState/Services/GameStateService.h"
+#include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
+#include "_Game/Sources/Features/Upgrades/Components/UpgradeComponents.h"
+#include "_Game/Sources/Generated/Contexts.h"
+#include "_Game/Sources/Generated/Meta/MetaContext.h"
+#include "_Game/Sources/Generated/Meta/MetaMatcher.h"
+#include "_KelmaroCommon/Scripts/Windows/Window.h"
+
+#include <cstdlib>
+
+using namespace Engine;
+using Kelmaro::GameState;
+using Kelmaro::ResourceType;
+
+namespace {
+
+constexpr std::string_view UpgradesWindow = "Main Menu/Upgrades";
+
+/// The shipped main menu with its upgrades window, on a first start: no flat level bought, no perk earned. The
+/// shipped tables: health +10, +20, +35, +50 for 100, 250, 500, 1000 coins; damage +1, +2, +4 for 120, 300, 600;
+/// the hero's base health 100 and damage 10.
+class SimpleUpgradesTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ASSERT_TRUE(RunUntilBooted());
+        ASSERT_TRUE(RunUntil([] { return !IsLoaded("Loading Screen"); }, 5));
+        SetCoins(260);
+        RunFrames(1);
+    }
+
+    static bool IsLoaded(std::string_view path) {
+        try {
+            Find(path);
+            return true;
+        } catch (const Error&) {
+            return false;
+        }
+    }
+
+    static void SetCoins(int coins) {
+        std::map<ResourceType, int> values = meta().storedResources().values;
+        values[ResourceType::SoftCurrency] = coins;
+        meta().ReplaceStoredResources(std::move(values));
+    }
+    static int Coins() { return meta().storedResources().values.at(ResourceType::SoftCurrency); }
+
+    void TapOn(std::string_view path) {
+        const Ref<RectTransform> rect = Find(path)->transform().As<RectTransform>();
+        Tap(Vector2{rect->TransformPoint({rect->rect().center(), 0})});
+        RunFrames(2);
+    }
+
+    static std::string TextOf(std::string_view path) {
+        return Find<Text>(fmt::format("{}/{}", UpgradesWindow, path))->text();
+    }
+    static Color ColorOf(std::string_view path) {
+        return Find<Text>(fmt::format("{}/{}", UpgradesWindow, path))->color;
+    }
+    static bool IsOpen() { return Find<Kelmaro::Common::GUI::Window>(UpgradesWindow)->IsActive(); }
+    static MetaContext& meta() { return Contexts::sharedInstance().meta(); }
+};
+
+TEST_F(SimpleUpgradesTest, TheMenuSellsEachFlatUpgradeLevelByLevelUntilItsTableIsFull) {
+    EXPECT_FALSE(IsOpen()) << "the window waits for its button";
+    EXPECT_TRUE(Find("Main Menu/Upgrades Button/Mark")->activeSelf()) << "260 coins pay for a first level";
+    TapOn("Main Menu/Upgrades Button");
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(TextOf("Panel/Health/Value"), "100");
+    EXPECT_EQ(TextOf("Panel/Damage/Value"), "10");
+    EXPECT_EQ(TextOf("Panel/Health/Buy/Price"), "100");
+    EXPECT_EQ(TextOf("Panel/Damage/Buy/Price"), "120");
+    EXPECT_EQ(ColorOf("Panel/Health/Buy/Price"), Color(1, 1, 1, 1));
+
+    TapOn(fmt::format("{}/Panel/Health/Buy", UpgradesWindow));
+    EXPECT_EQ(meta().simpleUpgradeMaxHealth().level, 0);
+    EXPECT_EQ(Coins(), 160);
+    EXPECT_EQ(TextOf("Panel/Health/Value"), "110");
+    EXPECT_EQ(TextOf("Panel/Health/Buy/Price"), "250");
+    EXPECT_EQ(ColorOf("Panel/Health/Buy/Price"), Color(1, 0, 0, 1)) << "160 coins are short of 250";
+
+    TapOn(fmt::format("{}/Panel/Health/Buy", UpgradesWindow));
+    EXPECT_EQ(meta().simpleUpgradeMaxHealth().level, 0) << "a level the player cannot pay for is not sold";
+    EXPECT_EQ(Coins(), 160);
+
+    TapOn(fmt::format("{}/Panel/Damage/Buy", UpgradesWindow));
+    EXPECT_EQ(meta().simpleUpgradeBaseDamage().level, 0);
+    EXPECT_EQ(Coins(), 40);
+    EXPECT_EQ(TextOf("Panel/Damage/Value"), "11");
+    EXPECT_FALSE(Find("Main Menu/Upgrades Button/Mark")->activeSelf()) << "40 coins pay for neither";
+
+    SetCoins(1800);
+    RunFrames(1);
+    EXPECT_TRUE(Find("Main Menu/Upgrades Button/Mark")->activeSelf());
+    for (int tap = 0; tap < 4; ++tap) {
+        TapOn(fmt::format("{}/Panel/Health/Buy", UpgradesWindow));
+    }
+    EXPECT_EQ(meta().simpleUpgradeMaxHealth().level, 3) << "the table's four levels, and no fifth";
+    EXPECT_EQ(Coins(), 1800 - 250 - 500 - 1000);
+    EXPECT_EQ(TextOf("Panel/Health/Value"), "150");
+    EXPECT_EQ(TextOf("Panel/Health/Buy/Price"), "MAX");
+    EXPECT_EQ(ColorOf("Panel/Health/Buy/Price"), Color(1, 1, 1, 1));
+    EXPECT_FALSE(Find<Image>(fmt::format("{}/Panel/Health/Buy/Coin", UpgradesWindow))->enabled());
+    EXPECT_FALSE(Find<Button>(fmt::format("{}/Panel/Health/Buy", UpgradesWindow))->interactable);
+    EXPECT_TRUE(Find<Button>(fmt::format("{}/Panel/Damage/Buy", UpgradesWindow))->interactable);
+
+    SetCoins(299);
+    RunFrames(1);
+    EXPECT_FALSE(Find("Main Menu/Upgrades Button/Mark")->activeSelf()) << "only the damage table has a level left";
+    SetCoins(300);
+    RunFrames(1);
+    EXPECT_TRUE(Find("Main Menu/Upgrades Button/Mark")->activeSelf());
+
+    TapOn(fmt::format("{}/Panel/Close Button", UpgradesWindow));
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(meta().simpleUpgradeBaseDamage().level, 0) << "the close button buys nothing";
+}
+
+TEST_F(SimpleUpgradesTest, TheHealthFigureRegistersOnceHoweverOftenTheMenuComesBack) {
+    const auto listeners = [] { return meta().GetGroup(MetaMatcher::AnySimpleUpgradeMaxHealthListener()).count(); };
+    const size_t before = listeners();
+    Kelmaro::GameStateService& states = SceneContainer::Of("Core").Resolve<Kelmaro::GameStateService>();
+    for (int visit = 0; visit < 3; ++visit) {
+        states.SetState(GameState::Gameplay);
+        RunFrames(1);
+        states.SetState(GameState::MainMenu);
+        RunFrames(1);
+    }
+    EXPECT_EQ(listeners(), before);
+    meta().ReplaceSimpleUpgradeMaxHealth(1);
+    RunFrames(1);
+    EXPECT_EQ(TextOf("Panel/Health/Value"), "120") << "and it still follows the level: the second level's +20";
+}
+
+/// The same window drawn for real on a phone-shaped screen.
+class SimpleUpgradesPictureTest : public SimpleUpgradesTest {
+protected:
+    std::unique_ptr<HeadlessHost> MakeHost() override {
+        UseFewRenderingThreads();
+        auto made = std::make_unique<OffscreenHost>(data.path(), seed);
+        made->screenInfo = {1080, 1920, 400};
+        return made;
+    }
+    void SetUp() override {
+        SimpleUpgradesTest::SetUp();
+        KeepGraphicsDriversLoaded();
+    }
+};
+
+TEST_F(SimpleUpgradesPictureTest, TheWindowShowsBothUpgradesWholeAndLargeEnoughToTap) {
+    TapOn("Main Menu/Upgrades Button");
+    RunFrames(2);
+    Bitmap picture;
+    Graphics::CaptureScreen(picture);
+    if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
+        picture.SavePng(std::filesystem::path(folder) / "Upgrades.png");
+    }
+    for (const char* text :
+         {"Panel/Title", "Panel/Health/Caption", "Panel/Health/Value", "Panel/Health/Buy/Price", "Panel/Damage/Caption",
+          "Panel/Damage/Value", "Panel/Damage/Buy/Price", "Panel/Close Button/Label"}) {
+        const Ref<Text> label = Find<Text>(fmt::format("{}/{}", UpgradesWindow, text));
+        EXPECT_FALSE(label->layout().overflows()) << text;
+        EXPECT_GE(label->layout().fontSize(), 34) << text;
+    }
+    for (const std::string& button :
+         {fmt::format("{}/Panel/Health/Buy", UpgradesWindow), fmt::format("{}/Panel/Damage/Buy", UpgradesWindow),
+          fmt::format("{}/Panel/Close Button", UpgradesWindow), std::string("Main Menu/Upgrades Button")}) {
+        const Rect rect = Find(button)->transform().As<RectTransform>()->rect();
+        EXPECT_GE(std::min(rect.width, rect.height), 120.0f) << button;
+    }
+}
+
+} // namespace
