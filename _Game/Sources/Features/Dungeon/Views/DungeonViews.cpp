@@ -152,6 +152,8 @@ void BossWaveDisplayWidget::OnDestroy() {
 
 void CurrentDungeonLabel::Init() {
     _listener = ListenToGameState(*_contexts, this);
+    // The won level is stored a step after the menu shows, so the state change alone would name the old chapter.
+    _dungeonService->ProgressChanged().Add(this, &CurrentDungeonLabel::Show);
     _label = RequireComponent<Engine::Text>();
     _format = _label->text();
 }
@@ -211,6 +213,7 @@ void EnableOnLevelCompleted::Describe(Engine::Fields& fields) {
 
 void EnableOnLevelCompleted::Init() {
     _listener = ListenToGameState(*_contexts, this);
+    _dungeonService->ProgressChanged().Add(this, &EnableOnLevelCompleted::Check);
 }
 
 void EnableOnLevelCompleted::Start() {
