@@ -165,13 +165,8 @@ void CurrentDungeonLabel::Start() {
 void CurrentDungeonLabel::OnAnyGameState(MetaEntity /*entity*/, const GameState& current,
                                          const GameState& /*previous*/) {
     if (current == GameState::MainMenu) {
-        Engine::StartRoutine(*this, ShowOnceStored());
+        Show();
     }
-}
-
-Engine::Task<> CurrentDungeonLabel::ShowOnceStored() {
-    co_await Engine::NextFixedStep();
-    Show();
 }
 
 void CurrentDungeonLabel::Show() {
@@ -222,11 +217,6 @@ void EnableOnLevelCompleted::Start() {
 
 void EnableOnLevelCompleted::OnAnyGameState(MetaEntity /*entity*/, const GameState& /*current*/,
                                             const GameState& /*previous*/) {
-    Engine::StartRoutine(*this, CheckOnceStored());
-}
-
-Engine::Task<> EnableOnLevelCompleted::CheckOnceStored() {
-    co_await Engine::NextFixedStep();
     Check();
 }
 
