@@ -1,6 +1,6 @@
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Injection/SceneContainer.h"
-#include "Tests/Play/GameTest.h"
+#include "Tests/Play/BootedGameTest.h"
 #include "_Game/Sources/Core/GameRestart.h"
 #include "_Game/Sources/Features/Audio/Components/AudioComponents.h"
 #include "_Game/Sources/Features/Audio/Config/AudioConfig.h"
@@ -19,46 +19,24 @@ using Kelmaro::PoolableSound;
 namespace {
 
 /// The booted game with its mixer, sound pool and stored settings at hand.
-class AudioTest : public GameTest {
+class AudioTest : public BootedGameTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        ASSERT_TRUE(RunUntilBooted());
-        Attach();
-    }
-
-    void Attach() {
-        Engine::Container& core = Engine::SceneContainer::Of("Core");
-        mixer = &core.Resolve<Engine::AudioMixer>();
-        pool = &core.Resolve<Kelmaro::AudioPoolService>();
-        audio = &core.Resolve<Kelmaro::AudioService>();
-        storage = &core.Resolve<Kelmaro::Common::IStorageService>();
-        gameState = &core.Resolve<Kelmaro::GameStateService>();
+    void Attach() override {
+        BootedGameTest::Attach();
+        mixer = &core().Resolve<Engine::AudioMixer>();
+        pool = &core().Resolve<Kelmaro::AudioPoolService>();
+        audio = &core().Resolve<Kelmaro::AudioService>();
         config = &audio->GetAudioConfig();
         music = Find<Kelmaro::MusicController>("Audio/Music");
     }
-
-    void Restart() {
-        storage->Save();
-        Kelmaro::RestartGame();
-        ASSERT_TRUE(RunUntilBooted());
-        Attach();
-    }
-
-    /// Enough frames for at least one fixed step and the frame after it.
-    void RunSteps() { RunFrames(3); }
 
     int soundObjects() const {
         return static_cast<int>(pool->GetComponentsInChildren<PoolableSound>(Engine::Search::IncludeInactive).size());
     }
 
-    static MetaContext& meta() { return Contexts::sharedInstance().meta(); }
-
     Engine::AudioMixer* mixer = nullptr;
     Kelmaro::AudioPoolService* pool = nullptr;
     Kelmaro::AudioService* audio = nullptr;
-    Kelmaro::Common::IStorageService* storage = nullptr;
-    Kelmaro::GameStateService* gameState = nullptr;
     Kelmaro::AudioConfig* config = nullptr;
     Engine::Ref<Kelmaro::MusicController> music;
 };

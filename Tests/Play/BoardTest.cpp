@@ -1,12 +1,6 @@
-#include "Tests/Engine/Rendering/DriverLeaks.h"
-#include "Tests/Play/GameTest.h"
-
-#include "Engine/Host/OffscreenHost.h"
-#include "Engine/Rendering/Bitmap.h"
-#include "Engine/Rendering/Graphics.h"
+#include "Tests/Play/PictureTest.h"
 
 #include "Engine/Content/Resources.h"
-#include "Engine/Core/Error.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Host/Screen.h"
 #include "Engine/Injection/Container.h"
@@ -99,11 +93,6 @@ protected:
         shuriken.rigidbody2D().value->velocity({});
         game().ReplaceCombatClock(CombatClockState::ShurikenSpin, CombatClockState::PlayerRun);
         RunFrames(2);
-    }
-
-    static Engine::Vector2 ScreenAt(Engine::Vector3 world) {
-        const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
     }
 
     /// Presses on the held shuriken and drags the finger to the point, leaving it down.
@@ -563,40 +552,20 @@ TEST_F(BoardTest, ThePointsLabelCountsUpToAHigherTotalAndShowsALowerOneAtOnce) {
 }
 
 /// The board drawn for real. With PLONKY_SCREENSHOTS set to a folder, the pictures are also saved there.
-class BoardScreensTest : public BoardTest {
+class BoardScreensTest : public PictureTest<BoardTest> {
 protected:
-    std::unique_ptr<Engine::HeadlessHost> MakeHost() override {
-        UseFewRenderingThreads();
-        auto made = std::make_unique<Engine::OffscreenHost>(data.path(), seed);
-        made->screenInfo = {540, 960, 200};
-        return made;
-    }
+    Engine::ScreenInfo pictureScreen() const override { return {540, 960, 200}; }
 
     void SetUp() override {
-        BoardTest::SetUp();
-        KeepGraphicsDriversLoaded();
-        ASSERT_TRUE(RunUntil([] { return !IsLoaded("Loading Screen"); }, 5));
+        PictureTest::SetUp();
+        ASSERT_TRUE(RunUntilLoadingScreenGone());
         // The menu's stand-in for a level covers the whole screen; the board lies beneath it.
         Find("Menu Canvas/Gameplay")->SetActive(false);
         RunFrames(2);
     }
 
-    static bool IsLoaded(std::string_view path) {
-        try {
-            Find(path);
-            return true;
-        } catch (const Engine::Error&) {
-            return false;
-        }
-    }
-
     static std::unique_ptr<Engine::Bitmap> Capture(std::string_view name) {
-        auto picture = std::make_unique<Engine::Bitmap>();
-        Engine::Graphics::CaptureScreen(*picture);
-        if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
-            picture->SavePng(std::filesystem::path(folder) / fmt::format("Board{}-540x960.png", name));
-        }
-        return picture;
+        return PictureTest::Capture(fmt::format("Board{}-540x960", name));
     }
 
     static int DifferentPixels(const Engine::Bitmap& a, const Engine::Bitmap& b) {

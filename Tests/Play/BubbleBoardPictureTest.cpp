@@ -1,11 +1,7 @@
-#include "Tests/Engine/Rendering/DriverLeaks.h"
-#include "Tests/Play/GameTest.h"
+#include "Tests/Play/PictureTest.h"
 
 #include "Engine/Content/Resources.h"
-#include "Engine/Host/OffscreenHost.h"
-#include "Engine/Rendering/Bitmap.h"
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Rendering/Graphics.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Transform.h"
@@ -22,25 +18,17 @@
 
 #include <fmt/core.h>
 
-#include <cstdlib>
-
 namespace {
 
 /// The shipped bubble sets drawn for real on a portrait screen, in the world layout of the board. With
 /// PLONKY_SCREENSHOTS set to a folder, the pictures are also saved there, for people to look at.
-class BubbleBoardPictureTest : public GameTest, public testing::WithParamInterface<int> {
+class BubbleBoardPictureTest : public PictureTest<>, public testing::WithParamInterface<int> {
 protected:
-    std::unique_ptr<Engine::HeadlessHost> MakeHost() override {
-        UseFewRenderingThreads();
-        auto made = std::make_unique<Engine::OffscreenHost>(data.path(), seed);
-        made->screenInfo = {540, 960, 400};
-        return made;
-    }
+    Engine::ScreenInfo pictureScreen() const override { return {540, 960, 400}; }
 
     void SetUp() override {
         UseCopyOfShippedContent();
-        GameTest::SetUp();
-        KeepGraphicsDriversLoaded();
+        PictureTest::SetUp();
         ASSERT_TRUE(RunUntilBooted());
     }
 
@@ -70,21 +58,17 @@ TEST_P(BubbleBoardPictureTest, EveryBubbleOfTheSetIsDrawnWhereItStands) {
     }
     RunFrames(1);
 
-    Engine::Bitmap picture;
-    Engine::Graphics::CaptureScreen(picture);
-    if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
-        picture.SavePng(std::filesystem::path(folder) / fmt::format("BubbleSet{}.png", GetParam()));
-    }
+    const std::unique_ptr<Engine::Bitmap> picture = Capture(fmt::format("BubbleSet{}", GetParam()));
     std::vector<GameEntity> buffer;
     const std::vector<GameEntity>& bubbles = contexts().game().GetGroup(GameMatcher::Bubble()).GetEntities(buffer);
     ASSERT_FALSE(bubbles.empty());
     for (const GameEntity& bubble : bubbles) {
         const Engine::Vector3 at = Engine::Camera::main()->WorldToScreenPoint(bubble.transform().instance->position());
-        const Engine::Color seen = picture.GetPixel(int(at.x), int(at.y));
+        const Engine::Color seen = picture->GetPixel(int(at.x), int(at.y));
         EXPECT_GT(seen.r + seen.g + seen.b, 0.3f) << bubble.gameObject().instance->name() << " is not drawn";
     }
     const Engine::Vector3 below = Engine::Camera::main()->WorldToScreenPoint({0, -7, 0});
-    const Engine::Color empty = picture.GetPixel(int(below.x), int(below.y));
+    const Engine::Color empty = picture->GetPixel(int(below.x), int(below.y));
     EXPECT_LT(empty.r + empty.g + empty.b, 0.05f) << "below the set the board is empty";
 }
 

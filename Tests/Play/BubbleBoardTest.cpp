@@ -1,4 +1,4 @@
-#include "Tests/Play/GameTest.h"
+#include "Tests/Play/SlingBoardTest.h"
 
 #include "Engine/Content/Resources.h"
 #include "Engine/Core/Random.h"
@@ -55,7 +55,7 @@ namespace {
 using namespace BubbleBoardFigures;
 
 /// The booted game on a board of the test's own, with the shipped bubbles, and the sling's anchor at the origin.
-class BubbleBoardTest : public GameTest {
+class BubbleBoardTest : public SlingBoardTest {
 protected:
     void SetUp() override {
         UseCopyOfShippedContent();
@@ -78,38 +78,21 @@ protected:
             "particleFinishScale": {}, "particleScaleEase": "Linear", "particleTime": {}, "particleDelay": 0,
             "freezeDuration": {}}}, "hitBubblesClip": "Audio/BubblePop.wav"}})",
                                  reflectShuriken, EffectScale, EffectSeconds, FreezeSeconds));
-        GameTest::SetUp();
-        ASSERT_TRUE(RunUntilBooted());
-        Engine::Entities::Group<GameEntity>& requests = game().GetGroup(GameMatcher::ProgressCombatClockRequest());
-        requests.onEntityAdded.Add(&_watch, [this](auto&, GameEntity, int, auto*) { ++clockProgressions; });
-    }
-
-    void TearDown() override {
-        Engine::Time::timeScale(1);
-        GameTest::TearDown();
-    }
-
-    void WriteContent(const std::string& path, const std::string& text) {
-        std::ofstream(content.path() / path) << text;
+        SlingBoardTest::SetUp();
     }
 
     /// The board with the spawner at `spawnerAt` and these further objects; the wave's set is `set`. Shurikens fly
     /// without gravity, so that their courses are straight lines.
     void LoadBoard(const std::string& set, Engine::Vector2 spawnerAt, std::string_view extra = "") {
-        LoadScene(fmt::format(R"([
-            {{"name": "Container", "components": {{"SceneContainer": {{"parentScene": "Core"}}}}}},
-            {{"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
-              "components": {{"Camera": {{"orthographicSize": 10}}}}}},
-            {{"name": "Anchor", "components": {{"GameObjectEntity": {{"componentProcessors": [
-                {{"componentProcessor": "AddShurikenSpawnPointComponent"}}]}}}}}},
+        LoadBoardScene(fmt::format(R"(,
             {{"name": "Spawner", "position": [{}, {}], "components": {{"GameObjectEntity": {{"componentProcessors": [
                 {{"componentProcessor": "AddBubbleSpawnerComponent"}}]}}}}}},
             {{"name": "Collector", "position": [0, -8], "components": {{
                 "BoxCollider2D": {{"size": [30, 1], "isTrigger": true}}, "CollisionEventsDetector": {{}},
                 "GameObjectEntity": {{"componentProcessors": [{{"componentProcessor": "AddBubblePointsCollectorComponent"}}]}}}}}},
             {{"name": "Shuriken", "template": "Templates/FloatingShuriken.json"}}
-            {}])",
-                              spawnerAt.x, spawnerAt.y, extra));
+            {})",
+                                   spawnerAt.x, spawnerAt.y, extra));
         RunFrames(1);
         contexts().meta().ReplaceGameState(GameState::Gameplay, GameState::MainMenu);
         _stage = std::make_unique<Kelmaro::DungeonStageConfig>();
@@ -123,30 +106,10 @@ protected:
         Arm();
     }
 
-    /// What the spawn does: the shuriken held at the anchor, still, and the clock waiting for a throw.
-    void Arm() {
-        const GameEntity shuriken = Shuriken();
-        shuriken.transform().instance->position({0, 0, 0});
-        shuriken.isGrabbed(true);
-        shuriken.rigidbody2D().value->isKinematic(true);
-        shuriken.rigidbody2D().value->velocity({});
-        game().ReplaceCombatClock(CombatClockState::ShurikenSpin, CombatClockState::PlayerRun);
-        RunFrames(1);
-    }
-
-    Engine::Vector2 ScreenAt(Engine::Vector3 world) {
-        const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
-
     /// A full pull straight down, which throws straight up at full speed.
     void ThrowStraightUp() {
-        host->PointerDown(ScreenAt({0, -0.1f, 0}));
+        Pull({0, -MaxAimDistance, 0});
         RunFrames(1);
-        host->PointerMove(ScreenAt({0, -MaxAimDistance, 0}));
-        RunFrames(1);
-        host->PointerUp(ScreenAt({0, -MaxAimDistance, 0}));
-        RunFrames(2);
         ASSERT_EQ(game().combatClock().current, CombatClockState::ShurikenFly);
     }
 
@@ -157,6 +120,16 @@ protected:
             all.push_back(entity);
         }
         return all;
+    }
+
+    /// Runs until the sling phase ends, noting the most shurikens in play at once; false when it does not end in time.
+    [[nodiscard]] bool RunToTheEndOfThePhase(size_t& mostShurikens, double seconds = 10) {
+        return RunUntil(
+            [&] {
+                mostShurikens = std::max(mostShurikens, Shurikens().size());
+                return clockProgressions == 2;
+            },
+            seconds);
     }
 
     std::vector<GameEntity> Bubbles() {
@@ -183,16 +156,10 @@ protected:
         RunFor(0.2);
     }
 
-    static Contexts& contexts() { return Contexts::sharedInstance(); }
-    static GameContext& game() { return contexts().game(); }
-    static GameEntity Shuriken() { return GetEntityWithGameObject(game(), Find("Shuriken")); }
-
-    int clockProgressions = 0;
     /// Set before SetUp: the reset bubble is solid while it is armoured.
     bool reflectShuriken = false;
 
 private:
-    Engine::Lifetime _watch;
     std::unique_ptr<Kelmaro::DungeonStageConfig> _stage;
     std::vector<GameEntity> _buffer;
 };
@@ -290,12 +257,7 @@ TEST_F(BubbleBoardTest, AThrowBurstsABubbleSplitsPassesAGateBouncesOffABumperAnd
 
     // On the way down the gate lets them through as they are, and the collector stops them and takes the coin.
     size_t most = 0;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            most = std::max(most, Shurikens().size());
-            return clockProgressions == 2;
-        },
-        10));
+    ASSERT_TRUE(RunToTheEndOfThePhase(most));
     EXPECT_EQ(most, 4u) << "no shuriken went through the gate twice";
     EXPECT_TRUE(Shurikens().empty()) << "the pool took them all back";
     EXPECT_FALSE(coin.isEnabled()) << "the collector took the bubble";
@@ -588,12 +550,7 @@ TEST_F(BubbleBoardTest, AGateFansEachShurikenOnceAndTwoGatesInOnePlaceAreOne) {
     ASSERT_TRUE(thrown.hasGatePositions());
     EXPECT_EQ(thrown.gatePositions().value.size(), 2u) << "the twin gate is not a gate of its own";
     size_t most = 0;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            most = std::max(most, Shurikens().size());
-            return clockProgressions == 2;
-        },
-        10));
+    ASSERT_TRUE(RunToTheEndOfThePhase(most));
     EXPECT_EQ(most, 2u) << "on the way back down no gate fans anything again";
 }
 

@@ -1,12 +1,8 @@
-#include "Tests/Engine/Rendering/DriverLeaks.h"
-#include "Tests/Play/GameTest.h"
+#include "Tests/Play/PictureTest.h"
 
 #include "Engine/Content/Resources.h"
-#include "Engine/Host/OffscreenHost.h"
 #include "Engine/Injection/SceneContainer.h"
-#include "Engine/Rendering/Bitmap.h"
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Rendering/Graphics.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Transform.h"
@@ -22,8 +18,6 @@
 
 #include <fmt/core.h>
 
-#include <cstdlib>
-
 using namespace Engine;
 
 namespace {
@@ -32,39 +26,19 @@ constexpr const char* Backdrop = "#3a6d8c";
 
 /// The shipped enemies drawn for real on the fight strip. With PLONKY_SCREENSHOTS set to a folder, the pictures are
 /// also saved there, for people to look at.
-class FightScreenTest : public GameTest {
+class FightScreenTest : public PictureTest<> {
 protected:
-    std::unique_ptr<HeadlessHost> MakeHost() override {
-        UseFewRenderingThreads();
-        auto made = std::make_unique<OffscreenHost>(data.path(), seed);
-        made->screenInfo = {540, 960, 400};
-        return made;
-    }
+    ScreenInfo pictureScreen() const override { return {540, 960, 400}; }
 
     void SetUp() override {
         UseCopyOfShippedContent();
-        GameTest::SetUp();
-        KeepGraphicsDriversLoaded();
+        PictureTest::SetUp();
         ASSERT_TRUE(RunUntilBooted());
-        ASSERT_TRUE(RunUntil([] { return !IsLoaded("Loading Screen"); }, 5));
+        ASSERT_TRUE(RunUntilLoadingScreenGone());
     }
 
-    static bool IsLoaded(std::string_view path) {
-        try {
-            Find(path);
-            return true;
-        } catch (const Error&) {
-            return false;
-        }
-    }
-
-    std::unique_ptr<Bitmap> Capture(std::string_view screen) const {
-        auto picture = std::make_unique<Bitmap>();
-        Graphics::CaptureScreen(*picture);
-        if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
-            picture->SavePng(std::filesystem::path(folder) / fmt::format("Fight-{}.png", screen));
-        }
-        return picture;
+    static std::unique_ptr<Bitmap> Capture(std::string_view screen) {
+        return PictureTest::Capture(fmt::format("Fight-{}", screen));
     }
 
     static bool IsFlying() {

@@ -95,11 +95,6 @@ protected:
         GameTest::TearDown();
     }
 
-    void WriteContent(const std::string& path, const std::string& text) {
-        std::filesystem::create_directories((content.path() / path).parent_path());
-        std::ofstream(content.path() / path) << text;
-    }
-
     static Engine::Container& core() { return Engine::SceneContainer::Of("Core"); }
     static GameContext& game() { return Contexts::sharedInstance().game(); }
     static MetaContext& meta() { return Contexts::sharedInstance().meta(); }

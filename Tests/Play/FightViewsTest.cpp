@@ -1,14 +1,10 @@
-#include "Tests/Engine/Rendering/DriverLeaks.h"
-#include "Tests/Play/GameTest.h"
+#include "Tests/Play/PictureTest.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/Resources.h"
-#include "Engine/Host/OffscreenHost.h"
 #include "Engine/Injection/SceneContainer.h"
 #include "Engine/Particles/ParticleSystem.h"
-#include "Engine/Rendering/Bitmap.h"
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Rendering/Text/TextRenderer.h"
@@ -635,19 +631,9 @@ namespace {
 
 /// The fight strip drawn for real on a phone-shaped screen. With PLONKY_SCREENSHOTS set to a folder, the picture is
 /// also saved there, for people to look at.
-class FightStripPicture : public FightViewsTest {
+class FightStripPicture : public PictureTest<FightViewsTest> {
 protected:
-    std::unique_ptr<Engine::HeadlessHost> MakeHost() override {
-        UseFewRenderingThreads();
-        auto made = std::make_unique<Engine::OffscreenHost>(data.path(), seed);
-        made->screenInfo = {1080, 1920, 400};
-        return made;
-    }
-
-    void SetUp() override {
-        FightViewsTest::SetUp();
-        KeepGraphicsDriversLoaded();
-    }
+    Engine::ScreenInfo pictureScreen() const override { return {1080, 1920, 400}; }
 
     /// The rectangle that a world canvas covers on the screen, in screen pixels.
     static Engine::Rect OnScreen(const Engine::Ref<Engine::GameObject>& piece) {
@@ -660,13 +646,7 @@ protected:
         return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
 
-    static void Capture(std::string_view name) {
-        auto picture = std::make_unique<Engine::Bitmap>();
-        Engine::Graphics::CaptureScreen(*picture);
-        if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
-            picture->SavePng(std::filesystem::path(folder) / fmt::format("{}-1080x1920.png", name));
-        }
-    }
+    static void Capture(std::string_view name) { PictureTest::Capture(fmt::format("{}-1080x1920", name)); }
 
     static bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;

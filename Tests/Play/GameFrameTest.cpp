@@ -1,4 +1,4 @@
-#include "Tests/Play/GameTest.h"
+#include "Tests/Play/BootedGameTest.h"
 
 #include "Engine/Console/CommandRegistry.h"
 #include "Engine/Injection/SceneContainer.h"
@@ -24,29 +24,14 @@ using Kelmaro::GameStateService;
 namespace {
 
 /// The booted game, with the core scene's services at hand and its flushes of the settings store counted.
-class GameFrameTest : public GameTest {
+class GameFrameTest : public BootedGameTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        ASSERT_TRUE(RunUntilBooted());
-        Attach();
-    }
-
-    void Attach() {
-        Engine::Container& core = Engine::SceneContainer::Of("Core");
-        gameState = &core.Resolve<GameStateService>();
-        storage = &core.Resolve<Kelmaro::Common::IStorageService>();
+    void Attach() override {
+        BootedGameTest::Attach();
         flushes = 0;
         storage->Saving().Add(&_listener, [this] { ++flushes; });
     }
 
-    /// Enough frames for at least one fixed step and the frame after it.
-    void RunSteps() { RunFrames(3); }
-
-    static MetaContext& meta() { return Contexts::sharedInstance().meta(); }
-
-    GameStateService* gameState = nullptr;
-    Kelmaro::Common::IStorageService* storage = nullptr;
     int flushes = 0;
 
 private:
@@ -60,10 +45,7 @@ TEST_F(GameFrameTest, StartsInTheMainMenuOrInTheStoredStartState) {
     EXPECT_EQ(gameState->CurrentGameResult(), Kelmaro::GameResult::None);
 
     gameState->SetStartState(GameState::Gameplay);
-    storage->Save();
-    Kelmaro::RestartGame();
-    ASSERT_TRUE(RunUntilBooted());
-    Attach();
+    ASSERT_NO_FATAL_FAILURE(Restart());
     EXPECT_EQ(gameState->CurrentState(), GameState::Gameplay);
     EXPECT_EQ(gameState->PreviousState(), GameState::None);
 }

@@ -1,9 +1,13 @@
 #include "Tests/Play/GameTest.h"
 
+#include "Engine/Core/Error.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Rendering/Camera.h"
 #include "_Game/Launch/LaunchOptions.h"
 #include "_Game/Sources/Core/BootStrapper.h"
 #include "_Game/Sources/Core/GameTypes.h"
+
+#include <fstream>
 
 void GameTest::SetUp() {
     EngineTest::SetUp();
@@ -37,4 +41,27 @@ void GameTest::CountBoots() {
 bool GameTest::RunUntilBooted(double seconds) {
     const int before = bootsDone;
     return RunUntil([&] { return bootsDone > before; }, seconds);
+}
+
+bool GameTest::RunUntilLoadingScreenGone(double seconds) {
+    return RunUntil([] { return !IsLoaded("Loading Screen"); }, seconds);
+}
+
+bool GameTest::IsLoaded(std::string_view path) {
+    try {
+        Find(path);
+        return true;
+    } catch (const Engine::Error&) {
+        return false;
+    }
+}
+
+void GameTest::WriteContent(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories((content.path() / path).parent_path());
+    std::ofstream(content.path() / path) << text;
+}
+
+Engine::Vector2 GameTest::ScreenAt(Engine::Vector3 world) {
+    const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
 }

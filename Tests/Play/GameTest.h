@@ -16,6 +16,14 @@ protected:
     void UseCopyOfShippedContent();
     /// Runs frames until start-up is announced; false when it never is.
     [[nodiscard]] bool RunUntilBooted(double seconds = 10);
+    /// Runs frames until no loading screen is left, active or not; false when one still is.
+    [[nodiscard]] bool RunUntilLoadingScreenGone(double seconds = 5);
+    /// Whether an object stands at that path, active or not.
+    static bool IsLoaded(std::string_view path);
+    /// Writes a file of the content in force, making its folder where there is none.
+    void WriteContent(const std::string& path, const std::string& text);
+    /// Where the main camera shows that point of the world, in screen pixels.
+    static Engine::Vector2 ScreenAt(Engine::Vector3 world);
 
     /// How often start-up has been announced since this application began.
     int bootsDone = 0;

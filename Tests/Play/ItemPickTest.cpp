@@ -1,12 +1,8 @@
-#include "Tests/Engine/Rendering/DriverLeaks.h"
-#include "Tests/Play/GameTest.h"
+#include "Tests/Play/PictureTest.h"
 
 #include "Engine/Content/Resources.h"
-#include "Engine/Host/OffscreenHost.h"
 #include "Engine/Injection/SceneContainer.h"
 #include "Engine/Particles/ParticleSystem.h"
-#include "Engine/Rendering/Bitmap.h"
-#include "Engine/Rendering/Graphics.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Ui/CanvasGroup.h"
@@ -30,7 +26,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <fstream>
 
 using namespace Engine;
@@ -51,7 +46,7 @@ protected:
         UseCopyOfShippedContent();
         GameTest::SetUp();
         ASSERT_TRUE(RunUntilBooted());
-        ASSERT_TRUE(RunUntil([] { return !IsLoaded("Loading Screen"); })) << "it covers everything until it is gone";
+        ASSERT_TRUE(RunUntilLoadingScreenGone(10)) << "it covers everything until it is gone";
         LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
                       {"name": "Item Pick", "template": "Templates/Game/ItemPick.json"}])");
         RunFrames(1);
@@ -71,15 +66,6 @@ protected:
         RunFor(0.1); // the run's money is reset on a fixed step
         Engine::Entities::Group<GameEntity>& requests = game().GetGroup(GameMatcher::ProgressCombatClockRequest());
         requests.onEntityAdded.Add(&_watch, [this](auto&, GameEntity, int, auto*) { ++clockProgressions; });
-    }
-
-    static bool IsLoaded(std::string_view path) {
-        try {
-            Find(path);
-            return true;
-        } catch (const Error&) {
-            return false;
-        }
     }
 
     static Ref<ItemConfig> Item(std::string_view name) {
@@ -453,18 +439,9 @@ TEST_F(ItemPickTest, EveryShippedItemHasItsOwnKindAPictureAndAPriceAndAMaxHealth
 }
 
 /// The same window drawn for real on a phone-shaped screen.
-class ItemPickPictureTest : public ItemPickTest {
+class ItemPickPictureTest : public PictureTest<ItemPickTest> {
 protected:
-    std::unique_ptr<HeadlessHost> MakeHost() override {
-        UseFewRenderingThreads();
-        auto made = std::make_unique<OffscreenHost>(data.path(), seed);
-        made->screenInfo = {1080, 1920, 400};
-        return made;
-    }
-    void SetUp() override {
-        ItemPickTest::SetUp();
-        KeepGraphicsDriversLoaded();
-    }
+    ScreenInfo pictureScreen() const override { return {1080, 1920, 400}; }
 };
 
 TEST_F(ItemPickPictureTest, TheWindowShowsThreeWholeOffersAndItsButtons) {
@@ -473,11 +450,7 @@ TEST_F(ItemPickPictureTest, TheWindowShowsThreeWholeOffersAndItsButtons) {
     game().CreateEntity().AddShopItem(shield);
     Open({Item("Heal"), shield, Item("MaxHealth")}, 20, 0);
     RunFrames(2);
-    Bitmap picture;
-    Graphics::CaptureScreen(picture);
-    if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
-        picture.SavePng(std::filesystem::path(folder) / "ItemPick.png");
-    }
+    Capture("ItemPick");
     for (int i = 1; i <= 3; ++i) {
         const Ref<Text> name = Find<Text>(fmt::format("Pick Screen/Panel/Offer{}/Name", i));
         EXPECT_GE(name->layout().fontSize(), 34) << "names keep a readable size";

@@ -76,7 +76,7 @@ protected:
         WriteContent("Templates/Game/EnemySpawnPoints.json", SpawnPointsJson(3));
         GameTest::SetUp();
         ASSERT_TRUE(RunUntilBooted());
-        ASSERT_TRUE(RunUntil([] { return !IsLoaded("Loading Screen"); }, 5));
+        ASSERT_TRUE(RunUntilLoadingScreenGone());
         Engine::Container& core = Engine::SceneContainer::Of("Core");
         service = &core.Resolve<Kelmaro::DungeonService>();
         gameState = &core.Resolve<Kelmaro::GameStateService>();
@@ -96,19 +96,6 @@ protected:
                                   i == 0 ? "" : ", ", i, 0.8 + 1.6 * i);
         }
         return fmt::format(R"({{"name": "EnemySpawnPoints", "children": [{}]}})", points);
-    }
-
-    void WriteContent(const std::string& path, const std::string& text) {
-        std::ofstream(content.path() / path) << text;
-    }
-
-    static bool IsLoaded(std::string_view path) {
-        try {
-            Find(path);
-            return true;
-        } catch (const Engine::Error&) {
-            return false;
-        }
     }
 
     static int TimesLoaded(std::string_view scene) {

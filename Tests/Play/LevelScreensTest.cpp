@@ -1,11 +1,7 @@
-#include "Tests/Engine/Rendering/DriverLeaks.h"
-#include "Tests/Play/GameTest.h"
+#include "Tests/Play/PictureTest.h"
 
 #include "Engine/Content/Resources.h"
-#include "Engine/Host/OffscreenHost.h"
 #include "Engine/Injection/SceneContainer.h"
-#include "Engine/Rendering/Bitmap.h"
-#include "Engine/Rendering/Graphics.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
@@ -21,7 +17,6 @@
 
 #include <fmt/core.h>
 
-#include <cstdlib>
 #include <fstream>
 
 using Kelmaro::GameResult;
@@ -33,27 +28,15 @@ namespace {
 
 /// The run's display and the level's windows drawn for real over a plain backdrop. With PLONKY_SCREENSHOTS set to a
 /// folder, the pictures are also saved there, for people to look at.
-class LevelScreensTest : public GameTest {
+class LevelScreensTest : public PictureTest<> {
 protected:
-    std::unique_ptr<Engine::HeadlessHost> MakeHost() override {
-        UseFewRenderingThreads();
-        auto made = std::make_unique<Engine::OffscreenHost>(data.path(), seed);
-        made->screenInfo = {1080, 1920, 400};
-        return made;
-    }
+    Engine::ScreenInfo pictureScreen() const override { return {1080, 1920, 400}; }
 
     void SetUp() override {
         UseCopyOfShippedContent();
-        GameTest::SetUp();
-        KeepGraphicsDriversLoaded();
+        PictureTest::SetUp();
         ASSERT_TRUE(RunUntilBooted());
-        ASSERT_TRUE(RunUntil(
-            [] {
-                const auto objects = Engine::FindObjectsOfType<Engine::Transform>(Engine::Search::IncludeInactive);
-                return std::ranges::none_of(objects,
-                                            [](const auto& object) { return object->name() == "Loading Screen"; });
-            },
-            5));
+        ASSERT_TRUE(RunUntilLoadingScreenGone());
         _gameState = &Engine::SceneContainer::Of("Core").Resolve<Kelmaro::GameStateService>();
         std::ofstream(content.path() / "Config/ShotStage.json")
             << R"({"type": "DungeonStageConfig", "waves": [{"content": [{"enemy": "Templates/Enemies/Default.json"}]},
@@ -87,13 +70,8 @@ protected:
         RunFor(0.5);
     }
 
-    std::unique_ptr<Engine::Bitmap> Capture(std::string_view screen) const {
-        auto picture = std::make_unique<Engine::Bitmap>();
-        Engine::Graphics::CaptureScreen(*picture);
-        if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
-            picture->SavePng(std::filesystem::path(folder) / fmt::format("{}-1080x1920.png", screen));
-        }
-        return picture;
+    static std::unique_ptr<Engine::Bitmap> Capture(std::string_view screen) {
+        return PictureTest::Capture(fmt::format("{}-1080x1920", screen));
     }
 
     /// The colour drawn in that piece of the interface, half way up and at that fraction of its width: a button's face

@@ -37,13 +37,7 @@ protected:
     void SetUp() override {
         ViewsTest::SetUp();
         // The loading screen takes every tap until it has faded out.
-        ASSERT_TRUE(RunUntil(
-            [] {
-                const auto objects = Engine::FindObjectsOfType<Engine::Transform>(Engine::Search::IncludeInactive);
-                return std::ranges::none_of(objects,
-                                            [](const auto& object) { return object->name() == "Loading Screen"; });
-            },
-            5));
+        ASSERT_TRUE(RunUntilLoadingScreenGone());
         _gameState = &Engine::SceneContainer::Of("Core").Resolve<Kelmaro::GameStateService>();
         LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
                       {"name": "Windows", "template": "Templates/Game/LevelWindows.json"}])");

@@ -25,7 +25,7 @@ protected:
         UseCopyOfShippedContent();
         GameTest::SetUp();
         ASSERT_TRUE(RunUntilBooted());
-        ASSERT_TRUE(RunUntil([] { return !IsLoaded("Loading Screen"); }, 5));
+        ASSERT_TRUE(RunUntilLoadingScreenGone());
         gameState = &Engine::SceneContainer::Of("Core").Resolve<Kelmaro::GameStateService>();
     }
 
@@ -38,15 +38,6 @@ protected:
         Tap(Playtest::ScreenCentreOf(*Find(path)));
         // A request waits for the next fixed step, and the views hear the change in the frame after it.
         RunFrames(3);
-    }
-
-    static bool IsLoaded(std::string_view path) {
-        try {
-            Find(path);
-            return true;
-        } catch (const Engine::Error&) {
-            return false;
-        }
     }
 
     static bool IsOpen(std::string_view path) { return Find<Window>(path)->IsActive(); }

@@ -1,15 +1,9 @@
-#include "Tests/Engine/Rendering/DriverLeaks.h"
-#include "Tests/Play/GameTest.h"
+#include "Tests/Play/PictureTest.h"
 
-#include "Engine/Host/OffscreenHost.h"
-#include "Engine/Rendering/Bitmap.h"
-#include "Engine/Rendering/Graphics.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Ui/RectTransform.h"
 
 #include <fmt/core.h>
-
-#include <cstdlib>
 
 using namespace Engine;
 
@@ -22,37 +16,12 @@ struct ScreenShape {
 
 /// The shipped game drawn for real on a screen of each shape. With PLONKY_SCREENSHOTS set to a folder, the pictures
 /// are also saved there, for people to look at.
-class MenuScreensTest : public GameTest, public testing::WithParamInterface<ScreenShape> {
+class MenuScreensTest : public PictureTest<>, public testing::WithParamInterface<ScreenShape> {
 protected:
-    std::unique_ptr<HeadlessHost> MakeHost() override {
-        UseFewRenderingThreads();
-        auto made = std::make_unique<OffscreenHost>(data.path(), seed);
-        made->screenInfo = {GetParam().width, GetParam().height, 400};
-        return made;
-    }
-
-    void SetUp() override {
-        GameTest::SetUp();
-        KeepGraphicsDriversLoaded();
-    }
+    ScreenInfo pictureScreen() const override { return {GetParam().width, GetParam().height, 400}; }
 
     std::unique_ptr<Bitmap> Capture(std::string_view screen) const {
-        auto picture = std::make_unique<Bitmap>();
-        Graphics::CaptureScreen(*picture);
-        if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
-            picture->SavePng(std::filesystem::path(folder) /
-                             fmt::format("{}-{}x{}.png", screen, GetParam().width, GetParam().height));
-        }
-        return picture;
-    }
-
-    static bool IsLoaded(std::string_view path) {
-        try {
-            Find(path);
-            return true;
-        } catch (const Error&) {
-            return false;
-        }
+        return PictureTest::Capture(fmt::format("{}-{}x{}", screen, GetParam().width, GetParam().height));
     }
 
     /// A point of that piece of the interface in screen pixels, at a fraction of its width from its left edge and half
@@ -82,7 +51,7 @@ TEST_P(MenuScreensTest, TheLoadingScreenCoversTheMenuUntilItHasFadedAndThenTheMe
         << "the loading screen hides the menu";
 
     ASSERT_TRUE(RunUntil([this] { return bootsDone > 0; }));
-    ASSERT_TRUE(RunUntil([] { return !IsLoaded("Loading Screen"); }, 5));
+    ASSERT_TRUE(RunUntilLoadingScreenGone());
     RunFrames(2);
     const std::unique_ptr<Bitmap> menu = Capture("MainMenu");
     EXPECT_TRUE(IsButtonGreen(menu->GetPixel(static_cast<int>(start.x), static_cast<int>(start.y))));

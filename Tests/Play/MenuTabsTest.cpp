@@ -1,11 +1,8 @@
-#include "Tests/Engine/Rendering/DriverLeaks.h"
 #include "Tests/Play/GameTest.h"
+#include "Tests/Play/PictureTest.h"
 
-#include "Engine/Host/OffscreenHost.h"
 #include "Engine/Injection/SceneContainer.h"
 #include "Engine/Publisher/Analytics.h"
-#include "Engine/Rendering/Bitmap.h"
-#include "Engine/Rendering/Graphics.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/CanvasGroup.h"
@@ -22,8 +19,6 @@
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 #include "_KelmaroCommon/Scripts/Windows/Window.h"
-
-#include <cstdlib>
 
 using namespace Engine;
 using Kelmaro::ResourceType;
@@ -42,16 +37,7 @@ protected:
         UseCopyOfShippedContent();
         GameTest::SetUp();
         ASSERT_TRUE(RunUntilBooted());
-        ASSERT_TRUE(RunUntil([] { return !IsLoaded("Loading Screen"); }, 5));
-    }
-
-    static bool IsLoaded(std::string_view path) {
-        try {
-            Find(path);
-            return true;
-        } catch (const Error&) {
-            return false;
-        }
+        ASSERT_TRUE(RunUntilLoadingScreenGone());
     }
 
     static MetaContext& meta() { return Contexts::sharedInstance().meta(); }
@@ -260,30 +246,16 @@ TEST_F(MenuTabsTest, TheShopPreviewsTheWornSkinAndOffersTheChestOnlyWithThreeKey
     EXPECT_TRUE(Find("Main Menu/Shop Tab/Chest/Chest Room")->activeSelf());
 }
 
-/// The same menu drawn for real on a phone-shaped screen. With PLONKY_SCREENSHOTS set to a folder, each page and
-/// popup is saved there, for people to look at.
-class MenuTabsPictureTest : public MenuTabsTest {
+/// The same menu drawn for real on a phone-shaped screen; each page and popup is captured.
+class MenuTabsPictureTest : public PictureTest<MenuTabsTest> {
 protected:
-    std::unique_ptr<HeadlessHost> MakeHost() override {
-        UseFewRenderingThreads();
-        auto made = std::make_unique<OffscreenHost>(data.path(), seed);
-        made->screenInfo = {1080, 1920, 400};
-        return made;
-    }
-    void SetUp() override {
-        MenuTabsTest::SetUp();
-        KeepGraphicsDriversLoaded();
-    }
+    Engine::ScreenInfo pictureScreen() const override { return {1080, 1920, 400}; }
 
     /// Every text in sight is whole and large enough, and every button in reach is large enough to hit.
     void CheckAndSave(std::string_view name) {
         RunFrames(30);
         SCOPED_TRACE(name);
-        Bitmap picture;
-        Graphics::CaptureScreen(picture);
-        if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
-            picture.SavePng(std::filesystem::path(folder) / fmt::format("Menu-{}.png", name));
-        }
+        Capture(fmt::format("Menu-{}", name));
         for (const Ref<Text>& label : Find("Main Menu")->GetComponentsInChildren<Text>()) {
             if (label->text().empty() || label->layout().fontSize() <= 0) {
                 continue;

@@ -1,14 +1,10 @@
-#include "Tests/Engine/Rendering/DriverLeaks.h"
-#include "Tests/Play/GameTest.h"
+#include "Tests/Play/PictureTest.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Host/OffscreenHost.h"
 #include "Engine/Injection/SceneContainer.h"
-#include "Engine/Rendering/Bitmap.h"
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/Transform.h"
 #include "_Game/Sources/Core/GameController.h"
@@ -37,7 +33,6 @@
 #include "_KelmaroCommon/Scripts/Pools/IObjectPoolService.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fmt/format.h>
 #include <fstream>
 
@@ -366,37 +361,17 @@ TEST_F(PlayerTest, BuyingHealthInARunRaisesAndFillsThePlayersHealthAtOnce) {
 
 /// The fight strip drawn for real, seen by a camera placed as the game places it. With PLONKY_SCREENSHOTS set to a
 /// folder, the picture is also saved there.
-class HeroScreenTest : public PlayerTest {
+class HeroScreenTest : public PictureTest<PlayerTest> {
 protected:
-    std::unique_ptr<Engine::HeadlessHost> MakeHost() override {
-        UseFewRenderingThreads();
-        auto made = std::make_unique<Engine::OffscreenHost>(data.path(), seed);
-        made->screenInfo = {540, 960, 200};
-        return made;
-    }
+    Engine::ScreenInfo pictureScreen() const override { return {540, 960, 200}; }
 
     void SetUp() override {
-        PlayerTest::SetUp();
-        KeepGraphicsDriversLoaded();
-        ASSERT_TRUE(RunUntil([] { return !IsLoaded("Loading Screen"); }, 5));
-    }
-
-    static bool IsLoaded(std::string_view path) {
-        try {
-            Find(path);
-            return true;
-        } catch (const Engine::Error&) {
-            return false;
-        }
+        PictureTest::SetUp();
+        ASSERT_TRUE(RunUntilLoadingScreenGone());
     }
 
     static std::unique_ptr<Engine::Bitmap> Capture(std::string_view name) {
-        auto picture = std::make_unique<Engine::Bitmap>();
-        Engine::Graphics::CaptureScreen(*picture);
-        if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
-            picture->SavePng(std::filesystem::path(folder) / fmt::format("Hero-{}.png", name));
-        }
-        return picture;
+        return PictureTest::Capture(fmt::format("Hero-{}", name));
     }
 
     /// The pixels of a colour in a box of the world, from its lower left to its upper right corner.

@@ -1,6 +1,6 @@
 #include "Engine/Console/CommandRegistry.h"
 #include "Engine/Injection/SceneContainer.h"
-#include "Tests/Play/GameTest.h"
+#include "Tests/Play/BootedGameTest.h"
 #include "_Game/Sources/Core/GameRestart.h"
 #include "_Game/Sources/Features/Collectibles/Components/CollectibleComponents.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
@@ -22,40 +22,19 @@ using Kelmaro::ResourceType;
 namespace {
 
 /// The booted game with its currencies, progress and stored settings at hand.
-class ProgressTest : public GameTest {
+class ProgressTest : public BootedGameTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        ASSERT_TRUE(RunUntilBooted());
-        Attach();
+    void Attach() override {
+        BootedGameTest::Attach();
+        resources = &core().Resolve<Kelmaro::ResourceService>();
+        progression = &core().Resolve<Kelmaro::CharacterProgressionService>();
+        config = &core().Resolve<Kelmaro::CharacterProgressionConfig>();
     }
 
-    void Attach() {
-        Engine::Container& core = Engine::SceneContainer::Of("Core");
-        resources = &core.Resolve<Kelmaro::ResourceService>();
-        progression = &core.Resolve<Kelmaro::CharacterProgressionService>();
-        storage = &core.Resolve<Kelmaro::Common::IStorageService>();
-        gameState = &core.Resolve<Kelmaro::GameStateService>();
-        config = &core.Resolve<Kelmaro::CharacterProgressionConfig>();
-    }
-
-    void Restart() {
-        storage->Save();
-        Kelmaro::RestartGame();
-        ASSERT_TRUE(RunUntilBooted());
-        Attach();
-    }
-
-    /// Enough frames for at least one fixed step and the frame after it.
-    void RunSteps() { RunFrames(3); }
-
-    static MetaContext& meta() { return Contexts::sharedInstance().meta(); }
     static GameContext& game() { return Contexts::sharedInstance().game(); }
 
     Kelmaro::ResourceService* resources = nullptr;
     Kelmaro::CharacterProgressionService* progression = nullptr;
-    Kelmaro::Common::IStorageService* storage = nullptr;
-    Kelmaro::GameStateService* gameState = nullptr;
     Kelmaro::CharacterProgressionConfig* config = nullptr;
 };
 

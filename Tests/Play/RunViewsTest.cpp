@@ -43,13 +43,7 @@ protected:
     void SetUp() override {
         ViewsTest::SetUp();
         // The loading screen takes every tap until it has faded out.
-        ASSERT_TRUE(RunUntil(
-            [] {
-                const auto objects = Engine::FindObjectsOfType<Engine::Transform>(Engine::Search::IncludeInactive);
-                return std::ranges::none_of(objects,
-                                            [](const auto& object) { return object->name() == "Loading Screen"; });
-            },
-            5));
+        ASSERT_TRUE(RunUntilLoadingScreenGone());
     }
 
     /// A dungeon whose stages have these numbers of waves; the first wave of the last stage is a boss.

@@ -66,11 +66,6 @@ protected:
         items.push_back(std::move(item));
     }
 
-    Engine::Vector2 ScreenAt(Engine::Vector3 world) {
-        const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
-
     /// Presses at the anchor, drags straight down by its longest pull and lets go there.
     void PullAndLetGo() {
         const Engine::Vector3 anchor = Find("Anchor")->transform()->position();

@@ -1,10 +1,6 @@
-#include "Tests/Engine/Rendering/DriverLeaks.h"
-#include "Tests/Play/GameTest.h"
+#include "Tests/Play/PictureTest.h"
 
-#include "Engine/Host/OffscreenHost.h"
 #include "Engine/Injection/SceneContainer.h"
-#include "Engine/Rendering/Bitmap.h"
-#include "Engine/Rendering/Graphics.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
@@ -17,8 +13,6 @@
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 #include "_Game/Sources/Generated/Meta/MetaMatcher.h"
 #include "_KelmaroCommon/Scripts/Windows/Window.h"
-
-#include <cstdlib>
 
 using namespace Engine;
 using Kelmaro::GameState;
@@ -37,18 +31,9 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         ASSERT_TRUE(RunUntilBooted());
-        ASSERT_TRUE(RunUntil([] { return !IsLoaded("Loading Screen"); }, 5));
+        ASSERT_TRUE(RunUntilLoadingScreenGone());
         SetCoins(260);
         RunFrames(1);
-    }
-
-    static bool IsLoaded(std::string_view path) {
-        try {
-            Find(path);
-            return true;
-        } catch (const Error&) {
-            return false;
-        }
     }
 
     static void SetCoins(int coins) {
@@ -146,28 +131,15 @@ TEST_F(SimpleUpgradesTest, TheHealthFigureRegistersOnceHoweverOftenTheMenuComesB
 }
 
 /// The same window drawn for real on a phone-shaped screen.
-class SimpleUpgradesPictureTest : public SimpleUpgradesTest {
+class SimpleUpgradesPictureTest : public PictureTest<SimpleUpgradesTest> {
 protected:
-    std::unique_ptr<HeadlessHost> MakeHost() override {
-        UseFewRenderingThreads();
-        auto made = std::make_unique<OffscreenHost>(data.path(), seed);
-        made->screenInfo = {1080, 1920, 400};
-        return made;
-    }
-    void SetUp() override {
-        SimpleUpgradesTest::SetUp();
-        KeepGraphicsDriversLoaded();
-    }
+    ScreenInfo pictureScreen() const override { return {1080, 1920, 400}; }
 };
 
 TEST_F(SimpleUpgradesPictureTest, TheTabShowsBothUpgradesWholeAndLargeEnoughToTap) {
     TapOn(UpgradesTab);
     RunFrames(2);
-    Bitmap picture;
-    Graphics::CaptureScreen(picture);
-    if (const char* folder = std::getenv("PLONKY_SCREENSHOTS")) {
-        picture.SavePng(std::filesystem::path(folder) / "Upgrades.png");
-    }
+    Capture("Upgrades");
     for (const char* text : {"Max Health/Caption", "Max Health/Value", "Max Health/Buy/Price", "Damage/Caption",
                              "Damage/Value", "Damage/Buy/Price"}) {
         const Ref<Text> label = Find<Text>(fmt::format("{}/{}", UpgradesWindow, text));

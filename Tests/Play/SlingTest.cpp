@@ -1,4 +1,4 @@
-#include "Tests/Play/GameTest.h"
+#include "Tests/Play/SlingBoardTest.h"
 
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Collider2D.h"
@@ -34,7 +34,7 @@ constexpr float Lifetime = 3.0f;
 constexpr float ShootTimeScale = 0.5f;
 
 /// The booted game on a board of the test's own: a camera, the sling's anchor at the origin and a shuriken in it.
-class SlingTest : public GameTest {
+class SlingTest : public SlingBoardTest {
 protected:
     void SetUp() override {
         UseCopyOfShippedContent();
@@ -44,33 +44,16 @@ protected:
             "aimSpeed": 0, "maxAimAngle": 60, "maxAimDistance": {}, "minHeight": -20, "aimingLineDistance": 0,
             "aimingLineHitMask": "Everything", "shootTimeScale": {}, "shurikenLifetime": {}}})",
                                  MoveSpeed, MinAim, MaxAimDistance, ShootTimeScale, Lifetime));
-        GameTest::SetUp();
-        ASSERT_TRUE(RunUntilBooted());
-        Engine::Entities::Group<GameEntity>& requests = game().GetGroup(GameMatcher::ProgressCombatClockRequest());
-        requests.onEntityAdded.Add(&_watch, [this](auto&, GameEntity, int, auto*) { ++clockProgressions; });
-    }
-
-    void TearDown() override {
-        Engine::Time::timeScale(1);
-        GameTest::TearDown();
-    }
-
-    void WriteContent(const std::string& path, const std::string& text) {
-        std::ofstream(content.path() / path) << text;
+        SlingBoardTest::SetUp();
     }
 
     /// The board with these further objects; the shuriken falls with the given gravity scale.
     void LoadBoard(std::string_view extra = "", float gravityScale = 1) {
-        LoadScene(fmt::format(R"([
-            {{"name": "Container", "components": {{"SceneContainer": {{"parentScene": "Core"}}}}}},
-            {{"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
-              "components": {{"Camera": {{"orthographicSize": 10}}}}}},
-            {{"name": "Anchor", "components": {{"GameObjectEntity": {{"componentProcessors": [
-                {{"componentProcessor": "AddShurikenSpawnPointComponent"}}]}}}}}},
+        LoadBoardScene(fmt::format(R"(,
             {{"name": "Shuriken", "template": "Templates/Shuriken.json",
               "components": {{"Rigidbody2D": {{"gravityScale": {}}}}}}}
-            {}])",
-                              gravityScale, extra));
+            {})",
+                                   gravityScale, extra));
         RunFrames(1);
         contexts().meta().ReplaceGameState(GameState::Gameplay, GameState::MainMenu);
         RunFrames(1);
@@ -78,16 +61,10 @@ protected:
         Arm();
     }
 
-    /// What the spawn does: the shuriken held at the anchor, still, and the clock waiting for a throw.
+    /// As the spawn arms it, with the bounces of a past throw cleared too.
     void Arm() {
-        const GameEntity shuriken = Shuriken();
-        shuriken.transform().instance->position({0, 0, 0});
-        shuriken.isGrabbed(true);
-        shuriken.ReplaceBounceCount(0);
-        shuriken.rigidbody2D().value->isKinematic(true);
-        shuriken.rigidbody2D().value->velocity({});
-        game().ReplaceCombatClock(CombatClockState::ShurikenSpin, CombatClockState::PlayerRun);
-        RunFrames(1);
+        Shuriken().ReplaceBounceCount(0);
+        SlingBoardTest::Arm();
     }
 
     /// The clock has taken the throw's request and moved on to the flight.
@@ -95,30 +72,6 @@ protected:
         RunFrames(1);
         ASSERT_EQ(game().combatClock().current, CombatClockState::ShurikenFly);
     }
-
-    Engine::Vector2 ScreenAt(Engine::Vector3 world) {
-        const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
-
-    /// Presses at the anchor, drags to the point and lets go there.
-    void Pull(Engine::Vector3 to) {
-        host->PointerDown(ScreenAt({0, -0.1f, 0}));
-        RunFrames(1);
-        host->PointerMove(ScreenAt(to));
-        RunFrames(1);
-        host->PointerUp(ScreenAt(to));
-        RunFrames(1);
-    }
-
-    static Contexts& contexts() { return Contexts::sharedInstance(); }
-    static GameContext& game() { return contexts().game(); }
-    static GameEntity Shuriken() { return GetEntityWithGameObject(game(), Find("Shuriken")); }
-
-    int clockProgressions = 0;
-
-private:
-    Engine::Lifetime _watch;
 };
 
 TEST_F(SlingTest, ARelease_ThrowsOppositeToThePullAtASpeedThatGrowsWithItsLength) {

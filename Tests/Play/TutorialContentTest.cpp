@@ -1,11 +1,8 @@
-#include "Tests/Engine/Rendering/DriverLeaks.h"
+#include "Tests/Play/PictureTest.h"
 #include "Tests/Play/TutorialTest.h"
 
 #include "Engine/Core/Time.h"
-#include "Engine/Host/OffscreenHost.h"
-#include "Engine/Rendering/Bitmap.h"
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Rendering/Graphics.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/CanvasGroup.h"
@@ -14,26 +11,18 @@
 #include "_Game/Sources/Features/Tutorial/Actions/TutorialAction.h"
 #include "_KelmaroCommon/Scripts/Windows/Window.h"
 
-#include <cstdlib>
-
 using Kelmaro::GameState;
 
 namespace {
 
 /// The shipped level and menu tutorials, followed as a player would, on stand-ins for the scene objects that they
 /// point at. With PLONKY_SCREENSHOTS set to a folder, a picture of each of their screens is saved there.
-class TutorialContentTest : public TutorialTest {
+class TutorialContentTest : public PictureTest<TutorialTest> {
 protected:
-    std::unique_ptr<Engine::HeadlessHost> MakeHost() override {
-        UseFewRenderingThreads();
-        auto made = std::make_unique<Engine::OffscreenHost>(data.path(), seed);
-        made->screenInfo = {540, 960, 400};
-        return made;
-    }
+    Engine::ScreenInfo pictureScreen() const override { return {540, 960, 400}; }
 
     void SetUp() override {
-        TutorialTest::SetUp();
-        KeepGraphicsDriversLoaded();
+        PictureTest::SetUp();
         LoadTutorials(R"({"name": "Eye", "tag": "MainCamera", "position": [0, 0, -10],
                 "components": {"Camera": {"orthographicSize": 9.6, "depth": 5, "clearsBackground": false}}},
             {"name": "Sling Anchor", "position": [0, -5.6, 0], "components": {"TutorialTarget": {"key": "Sling"}}},
@@ -72,15 +61,7 @@ protected:
         Picture();
         Tap(TapPoint);
     }
-    void Picture() {
-        const char* folder = std::getenv("PLONKY_SCREENSHOTS");
-        if (folder == nullptr) {
-            return;
-        }
-        Engine::Bitmap picture;
-        Engine::Graphics::CaptureScreen(picture);
-        picture.SavePng(std::filesystem::path(folder) / fmt::format("Tutorial{:02}{}.png", ++_pictures, CurrentStep()));
-    }
+    void Picture() { Capture(fmt::format("Tutorial{:02}{}", ++_pictures, CurrentStep())); }
     static float Alpha(const std::string& path) { return Find<Engine::CanvasGroup>(path)->alpha; }
     static Engine::Vector3 SpotOf(const std::string& hint) { return Find(hint + "/Spot")->transform()->position(); }
 

@@ -10,6 +10,7 @@
 #include "Tools/Playtest/Touch.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
 #include "_Game/Sources/Features/Dungeon/Components/DungeonComponents.h"
+#include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/Health/Components/HealthComponents.h"
 #include "_Game/Sources/Generated/Contexts.h"
@@ -122,9 +123,6 @@ TEST_F(WholeRunTest, AWonLevelShowsItsCoinsOnTheEndScreenAndBanksThemOnCollect) 
 }
 
 TEST_F(WholeRunTest, TheMenuNamesTheNextChapterAsSoonAsALevelIsWon) {
-    GTEST_SKIP() << "game fault: the chapter label redraws when the menu's state event arrives in the frame of the "
-                    "press, and the won level is stored only at the next fixed step, so the menu shows the chapter "
-                    "just won until the next return to it (or a restart)";
     MakeEnemiesFrail();
     OpenGame();
     ASSERT_TRUE(StartLevel());
@@ -297,6 +295,52 @@ TEST_F(WholeRunTest, PausingInEveryStateOfTheTurnStopsTheFixedStepsUntilResumedA
     EXPECT_TRUE(RunUntil([this] { return Seen().state == GameState::MainMenu; }, 5));
 }
 
+TEST_F(WholeRunTest, APauseThatTheLevelsEndOvertakesEndsWithItAndTheNextLevelRunsAtFullSpeed) {
+    MakeEnemiesFrail();
+    OpenGame();
+    ASSERT_TRUE(StartLevel());
+    // The run after the last wave's check: the level is won a real second later, whatever the time scale.
+    const auto lastRun = [] {
+        MetaContext& meta = Contexts::sharedInstance().meta();
+        if (!game().hasCombatClock() || !meta.hasCurrentStage() || !meta.hasCurrentWave()) {
+            return false;
+        }
+        const Kelmaro::CombatClockComponent clock = game().combatClock();
+        return clock.current == CombatClockState::PlayerRun && clock.previous == CombatClockState::EnemyKilledCheck &&
+               meta.currentStage().Number + 1 == static_cast<int>(meta.currentDungeon().Config->stages.size()) &&
+               meta.currentWave().Number + 1 == static_cast<int>(meta.currentStage().Config->waves.size());
+    };
+    ASSERT_TRUE(PlayUntil(lastRun, 300));
+    while (!hand->isIdle()) {
+        Step();
+    }
+    const Engine::Vector2 pauseButton = Playtest::ScreenCentreOf(*Find("Pause Button"));
+    host->PointerDown(pauseButton);
+    host->PointerUp(pauseButton);
+    RunFrames(1);
+    ASSERT_TRUE(game().isPaused());
+    ASSERT_EQ(Seen().state, GameState::Gameplay) << "the pause came before the end";
+
+    ASSERT_TRUE(RunUntil([this] { return Seen().state == GameState::GameOver; }, 3));
+    EXPECT_EQ(Seen().result, GameResult::Success);
+    RunFor(0.3);
+    EXPECT_FALSE(game().isPaused()) << "the end screen has no way to resume";
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1);
+    EXPECT_FALSE(IsShown("Pause Overlay"));
+    const float fixedTime = Engine::Time::fixedTime();
+    RunFor(0.5);
+    EXPECT_GT(Engine::Time::fixedTime(), fixedTime) << "the fixed steps run again";
+    ASSERT_TRUE(RunUntil([] { return IsShown("End Screen/Won"); }, 3));
+
+    ASSERT_TRUE(Press("CollectRoundResourcesButton"));
+    ASSERT_TRUE(RunUntil([this] { return Seen().state == GameState::MainMenu; }, 5));
+    RunFor(1);
+    EXPECT_EQ(OwnedCoins(), LevelCoins(0));
+    ASSERT_TRUE(StartLevel());
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1);
+    EXPECT_FALSE(game().isPaused());
+}
+
 TEST_F(WholeRunTest, TheThirdRunsViewsStillFollowTheFightAfterTwoResetsOfTheGameContext) {
     OpenGame();
     for (int run = 1; run <= 3; ++run) {
@@ -349,10 +393,6 @@ TEST_F(WholeRunTest, TheThirdRunsViewsStillFollowTheFightAfterTwoResetsOfTheGame
 }
 
 TEST_F(WholeRunTest, TheObjectsLeftInTheMenuLevelOffOverSixLevels) {
-    GTEST_SKIP() << "game fault: the objects left in the menu grow by 6 to 10 a level (63 78 84 92 102 109 over six "
-                    "levels): each level adds new empty holders under \"Object Pools\" (Popup Text, Critical Text, "
-                    "Heal Text, Reward Coin pools), which the clean-up on the way back to the menu empties but never "
-                    "removes, and the next level, whose templates were loaded again, makes new ones";
     OpenGame();
     std::vector<int> live;
     for (int level = 1; level <= 6; ++level) {

@@ -152,6 +152,33 @@ TEST_F(ObjectPoolTest, CleanTakesEveryCopyBackAndClearDestroysIdleAndUniqueCopie
     EXPECT_EQ(PoolOf(pools(), coin)->Count(), 0);
 }
 
+TEST_F(ObjectPoolTest, ClearRemovesThePoolsItEmptiesSoThatATemplateLoadedAgainLeavesNoneBehind) {
+    const Ref<GameObject> inUse = pools().Create(gem);
+    const auto poolNames = [this] {
+        std::vector<std::string> names;
+        for (const Ref<Transform>& child : Find("Root")->transform()->children()) {
+            names.push_back(child->gameObject()->name());
+        }
+        return names;
+    };
+    for (int load = 1; load <= 3; ++load) {
+        SCOPED_TRACE(load);
+        const Ref<GameObject> copy = pools().Create(coin);
+        pools().Destroy(pools().Create(coin));
+        pools().Destroy(copy);
+        pools().Clear();
+        // The level's templates are released after the clean-up and read again by the next level.
+        Resources::Unload(coin);
+        coin = Resources::Load<GameObject>("Templates/Coin.json");
+        RunFrames();
+        EXPECT_THAT(poolNames(), ElementsAre("UniqueObjectPool", "Gem Pool")) << "a pool with a copy out stays";
+    }
+    ASSERT_TRUE(inUse);
+    pools().Destroy(inUse);
+    EXPECT_FALSE(inUse->activeSelf());
+    EXPECT_EQ(pools().Create(gem), inUse) << "the copy out still went back to its pool";
+}
+
 TEST_F(ObjectPoolTest, DestroyRemovesWhatNoPoolMade) {
     const Ref<GameObject> unique = pools().CreateUnique(coin, {}, {});
     const Ref<GameObject> stranger = GameObject::Create("Stranger");

@@ -7,11 +7,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr Color Red{1, 0, 0, 1};
-constexpr Color Green{0, 1, 0, 1};
-constexpr Color Blue{0, 0, 1, 1};
-constexpr Color Black{0, 0, 0, 1};
-
 class ParticleDrawing : public RenderingTest {
 protected:
     /// A system that stands still and only emits when told, its particles half a unit wide and born on its object.

@@ -12,11 +12,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr Color Red{1, 0, 0, 1};
-constexpr Color Green{0, 1, 0, 1};
-constexpr Color Blue{0, 0, 1, 1};
-constexpr Color Black{0, 0, 0, 1};
-
 class Drawing : public RenderingTest {};
 
 struct Overlap {

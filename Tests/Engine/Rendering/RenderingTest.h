@@ -6,6 +6,12 @@
 #include "Engine/Rendering/Sprite.h"
 #include "Tests/Support/EngineTest.h"
 
+// Plain colours, which the checks of the pictures tell apart at once.
+inline constexpr Engine::Color Red{1, 0, 0, 1};
+inline constexpr Engine::Color Green{0, 1, 0, 1};
+inline constexpr Engine::Color Blue{0, 0, 1, 1};
+inline constexpr Engine::Color Black{0, 0, 0, 1};
+
 /// An application that draws offscreen, with a main camera at the origin and a few plain pictures in its content.
 class RenderingTest : public EngineTest {
 protected:

@@ -9,11 +9,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr Color Red{1, 0, 0, 1};
-constexpr Color Green{0, 1, 0, 1};
-constexpr Color Blue{0, 0, 1, 1};
-constexpr Color Black{0, 0, 0, 1};
-
 /// The interface drawn offscreen on a window a fifth of the design size, so one design pixel is a fifth of a pixel
 /// and the middle of the screen is (108, 192).
 class UiDrawing : public RenderingTest {

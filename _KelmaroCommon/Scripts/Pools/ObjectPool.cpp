@@ -64,6 +64,11 @@ void ObjectPool::Clean() {
     }
 }
 
+bool ObjectPool::IsEmpty() const {
+    return std::ranges::none_of(transform()->children(),
+                                [](const Ref<Transform>& child) { return !child->gameObject()->isDestroying(); });
+}
+
 Ref<GameObject> ObjectPool::TakeIdle() {
     while (!_idle.empty()) {
         const Ref<GameObject> obj = _idle.front();

@@ -34,6 +34,8 @@ public:
     void Clear();
     /// Recycles every active child.
     void Clean();
+    /// True when every copy under the pool is destroyed or on its way to be.
+    bool IsEmpty() const;
     Ref<Transform> GetTransform(Ref<GameObject> obj) const { return obj->transform(); }
 
 private:

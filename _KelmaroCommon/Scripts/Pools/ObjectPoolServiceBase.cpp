@@ -49,6 +49,16 @@ void ObjectPoolServiceBase::Clear() {
         }
         pool->Clear();
     }
+    // An emptied pool goes too: its template is often released with its level and read anew by the next one as
+    // another object, which gets a pool of its own and would leave this one behind, empty, for good.
+    const auto emptied = [](const Ref<ObjectPool>& pool) { return !pool || pool->IsEmpty(); };
+    std::erase_if(_instance2pool, [&](const auto& entry) { return emptied(entry.second); });
+    for (const Ref<ObjectPool>& pool : _pools) {
+        if (pool && pool->IsEmpty()) {
+            Engine::Destroy(pool->gameObject());
+        }
+    }
+    std::erase_if(_pools, emptied);
     _uniquePool->Clear();
     Resources::UnloadUnusedAssets();
 }

@@ -284,6 +284,12 @@ void DungeonService::CheckSpawnPoints(const DungeonConfig& dungeon) const {
     }
 }
 
+void DungeonService::StoreProgress(int zoneNumber, int dungeonNumber) {
+    _storageService->SetInt(DungeonKey, dungeonNumber);
+    _storageService->SetInt(ZoneKey, zoneNumber);
+    _progressChanged.Invoke();
+}
+
 int DungeonService::StoredProgress(std::string_view key) const {
     // A negative number, written by hand or by an older build, would index before the lists.
     return std::max(0, _storageService->GetInt(key, 0));

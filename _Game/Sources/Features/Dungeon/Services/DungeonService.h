@@ -55,6 +55,9 @@ public:
     /// The levels before the one that the stored progress names.
     int GetTotalCompletedLevels() override;
     bool IsNextWaveBossWave() override;
+    Engine::Event<>& ProgressChanged() override { return _progressChanged; }
+    /// Stores the level that plays next.
+    void StoreProgress(int zoneNumber, int dungeonNumber);
 
     /// Takes the one level that may be loading or in play; false when it is taken already.
     bool TryClaimLevel();
@@ -81,6 +84,7 @@ private:
     Engine::Injected<Common::IStorageService> _storageService{this};
     bool _isLevelClaimed = false;
     bool _isRemovingLevel = false;
+    Engine::Event<> _progressChanged;
 };
 
 } // namespace Kelmaro

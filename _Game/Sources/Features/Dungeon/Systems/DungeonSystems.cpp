@@ -194,11 +194,9 @@ void SaveDungeonSystem::OnEnter(GameState /*previous*/) {
     const int dungeon = meta.currentDungeon().Number;
     const int zone = meta.currentZone().number;
     if (dungeon + 1 < static_cast<int>(meta.currentZone().config->dungeons.size())) {
-        _storageService->SetInt(DungeonService::DungeonKey, dungeon + 1);
-        _storageService->SetInt(DungeonService::ZoneKey, zone);
+        _dungeonService->StoreProgress(zone, dungeon + 1);
     } else {
-        _storageService->SetInt(DungeonService::DungeonKey, 0);
-        _storageService->SetInt(DungeonService::ZoneKey, zone + 1);
+        _dungeonService->StoreProgress(zone + 1, 0);
     }
 }
 

@@ -92,7 +92,7 @@ public:
 private:
     void OnEnter(GameState previous) override;
 
-    Engine::Injected<Common::IStorageService> _storageService{this};
+    Engine::Injected<DungeonService> _dungeonService{this};
 };
 
 /// Counts the attempts at a level from the start again once it is won.

@@ -152,6 +152,8 @@ void BossWaveDisplayWidget::OnDestroy() {
 
 void CurrentDungeonLabel::Init() {
     _listener = ListenToGameState(*_contexts, this);
+    // The won level is stored a step after the menu shows, so the state change alone would name the old chapter.
+    _dungeonService->ProgressChanged().Add(this, &CurrentDungeonLabel::Show);
     _label = RequireComponent<Engine::Text>();
     _format = _label->text();
 }
@@ -163,13 +165,8 @@ void CurrentDungeonLabel::Start() {
 void CurrentDungeonLabel::OnAnyGameState(MetaEntity /*entity*/, const GameState& current,
                                          const GameState& /*previous*/) {
     if (current == GameState::MainMenu) {
-        Engine::StartRoutine(*this, ShowOnceStored());
+        Show();
     }
-}
-
-Engine::Task<> CurrentDungeonLabel::ShowOnceStored() {
-    co_await Engine::NextFixedStep();
-    Show();
 }
 
 void CurrentDungeonLabel::Show() {
@@ -211,6 +208,7 @@ void EnableOnLevelCompleted::Describe(Engine::Fields& fields) {
 
 void EnableOnLevelCompleted::Init() {
     _listener = ListenToGameState(*_contexts, this);
+    _dungeonService->ProgressChanged().Add(this, &EnableOnLevelCompleted::Check);
 }
 
 void EnableOnLevelCompleted::Start() {
@@ -219,11 +217,6 @@ void EnableOnLevelCompleted::Start() {
 
 void EnableOnLevelCompleted::OnAnyGameState(MetaEntity /*entity*/, const GameState& /*current*/,
                                             const GameState& /*previous*/) {
-    Engine::StartRoutine(*this, CheckOnceStored());
-}
-
-Engine::Task<> EnableOnLevelCompleted::CheckOnceStored() {
-    co_await Engine::NextFixedStep();
     Check();
 }
 

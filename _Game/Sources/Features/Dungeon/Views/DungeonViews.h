@@ -98,9 +98,6 @@ private:
     void Start() override;
     void OnDestroy() override;
     void Show();
-    /// The level to play next is stored by the fixed step after the entry into the menu, which a press on the end
-    /// screen makes before that step; the label waits for it so as not to name the level just won.
-    Engine::Task<> ShowOnceStored();
 
     Engine::Ref<Engine::Text> _label;
     std::string _format;
@@ -137,8 +134,6 @@ private:
     void Start() override;
     void OnDestroy() override;
     void Check();
-    /// Waits, as the chapter label does, for the progress that the entry into the menu stores.
-    Engine::Task<> CheckOnceStored();
 
     MetaEntity _listener;
     Engine::Injected<Contexts> _contexts{this};

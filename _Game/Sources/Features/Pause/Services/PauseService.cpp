@@ -5,6 +5,7 @@
 #include "Engine/Tweens/Tweens.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
+#include "_Game/Sources/Generated/Meta/MetaContext.h"
 
 namespace Kelmaro {
 
@@ -25,6 +26,8 @@ Engine::Tween TimeScaleTween(PauseService& owner, float to, Engine::Ease ease) {
 void PauseService::Init() {
     _pauseTween = TimeScaleTween(*this, 0.0f, Engine::Ease::OutQuad);
     _unpauseTween = TimeScaleTween(*this, 1.0f, Engine::Ease::InQuad);
+    _stateListener = _contexts->meta().CreateEntity();
+    _stateListener.AddAnyGameStateListener(Engine::Ref<IAnyGameStateListener>(this));
 }
 
 bool PauseService::IsPaused() const {
@@ -42,6 +45,14 @@ void PauseService::SetPause(bool value) {
     } else {
         _pauseTween.Pause();
         _unpauseTween.Restart();
+    }
+}
+
+void PauseService::OnAnyGameState(MetaEntity /*entity*/, const GameState& current, const GameState& /*previous*/) {
+    // The level's end runs on real time and can come during a pause; outside gameplay no button resumes, and the end
+    // screen and the way home need game time.
+    if (current != GameState::Gameplay) {
+        SetPause(false);
     }
 }
 
