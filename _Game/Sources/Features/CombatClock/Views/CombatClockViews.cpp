@@ -16,35 +16,6 @@ namespace Kelmaro {
 
 namespace {
 
-MetaEntity ListenToGameState(Contexts& contexts, IAnyGameStateListener* listener) {
-    const MetaEntity entity = contexts.meta().CreateEntity();
-    entity.AddAnyGameStateListener(Engine::Ref<IAnyGameStateListener>(listener));
-    return entity;
-}
-
-/// A fresh registration for clock changes. The Game context is reset at every return to the menu, which ends the
-/// old one; one that is still alive is dropped so that no change is heard twice.
-GameEntity ListenToClock(Contexts& contexts, const GameEntity& old, IAnyCombatClockListener* listener) {
-    if (old.isEnabled()) {
-        old.Destroy();
-    }
-    const GameEntity entity = contexts.game().CreateEntity();
-    entity.AddAnyCombatClockListener(Engine::Ref<IAnyCombatClockListener>(listener));
-    return entity;
-}
-
-template <class Entity>
-void Drop(const Entity& listener) {
-    if (listener.isEnabled()) {
-        listener.Destroy();
-    }
-}
-
-bool IsInGameplay(Contexts& contexts) {
-    MetaContext& meta = contexts.meta();
-    return meta.hasGameState() && meta.gameState().current == GameState::Gameplay;
-}
-
 bool Contains(const std::vector<CombatClockState>& states, CombatClockState state) {
     return std::ranges::find(states, state) != states.end();
 }
@@ -69,7 +40,7 @@ void EnableAllChildrenOnCombatClock::OnAnyGameState(MetaEntity /*entity*/, const
     if (current != GameState::Gameplay) {
         return;
     }
-    _clockListener = ListenToClock(*_contexts, _clockListener, this);
+    _clock.Listen(*_contexts, Engine::Ref<IAnyCombatClockListener>(this));
     GameContext& game = _contexts->game();
     if (game.hasCombatClock()) {
         OnAnyCombatClock(game.combatClockEntity(), game.combatClock().current, game.combatClock().previous);
@@ -85,8 +56,8 @@ void EnableAllChildrenOnCombatClock::OnAnyCombatClock(GameEntity /*entity*/, con
 }
 
 void EnableAllChildrenOnCombatClock::OnDestroy() {
-    Drop(_clockListener);
-    Drop(_stateListener);
+    _clock.Stop();
+    DestroyListener(_stateListener);
 }
 
 void EnableUIOnCombatClock::Describe(Engine::Fields& fields) {
@@ -100,14 +71,14 @@ void EnableUIOnCombatClock::Init() {
     _camera = gameObject()->GetComponent<Engine::VirtualCamera>();
     _stateListener = ListenToGameState(*_contexts, this);
     if (IsInGameplay(*_contexts)) {
-        _clockListener = ListenToClock(*_contexts, _clockListener, this);
+        _clock.Listen(*_contexts, Engine::Ref<IAnyCombatClockListener>(this));
     }
 }
 
 void EnableUIOnCombatClock::OnAnyGameState(MetaEntity /*entity*/, const GameState& current,
                                            const GameState& /*previous*/) {
     if (current == GameState::Gameplay) {
-        _clockListener = ListenToClock(*_contexts, _clockListener, this);
+        _clock.Listen(*_contexts, Engine::Ref<IAnyCombatClockListener>(this));
     } else if (_camera) {
         _camera->priority(DefaultCMPriorityValue);
     }
@@ -128,8 +99,8 @@ Engine::Task<> EnableUIOnCombatClock::ApplyLater(CombatClockState current) {
 }
 
 void EnableUIOnCombatClock::OnDestroy() {
-    Drop(_clockListener);
-    Drop(_stateListener);
+    _clock.Stop();
+    DestroyListener(_stateListener);
 }
 
 } // namespace Kelmaro

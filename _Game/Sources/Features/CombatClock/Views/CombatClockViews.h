@@ -4,6 +4,7 @@
 #include "Engine/Routines/Task.h"
 #include "Engine/Scene/Behaviour.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockState.h"
+#include "_Game/Sources/Features/GameState/Views/ViewListeners.h"
 #include "_Game/Sources/Generated/Events/Interfaces/IAnyCombatClockListener.h"
 #include "_Game/Sources/Generated/Events/Interfaces/IAnyGameStateListener.h"
 #include "_Game/Sources/Generated/Game/GameEntity.h"
@@ -38,7 +39,7 @@ private:
     void OnDestroy() override;
 
     MetaEntity _stateListener;
-    GameEntity _clockListener;
+    ClockListener _clock;
     Engine::Injected<Contexts> _contexts{this};
 };
 
@@ -68,7 +69,7 @@ private:
 
     Engine::Ref<Engine::VirtualCamera> _camera;
     MetaEntity _stateListener;
-    GameEntity _clockListener;
+    ClockListener _clock;
     Engine::Injected<Contexts> _contexts{this};
     Engine::Injected<GameStateService> _gameStateService{this};
 };

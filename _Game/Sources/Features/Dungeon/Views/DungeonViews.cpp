@@ -23,39 +23,6 @@
 
 namespace Kelmaro {
 
-namespace {
-
-void DestroyListener(const MetaEntity& listener) {
-    if (listener.isEnabled()) {
-        listener.Destroy();
-    }
-}
-
-MetaEntity ListenToGameState(Contexts& contexts, IAnyGameStateListener* listener) {
-    const MetaEntity entity = contexts.meta().CreateEntity();
-    entity.AddAnyGameStateListener(Engine::Ref<IAnyGameStateListener>(listener));
-    return entity;
-}
-
-bool IsInGameplay(Contexts& contexts) {
-    MetaContext& meta = contexts.meta();
-    return meta.hasGameState() && meta.gameState().current == GameState::Gameplay;
-}
-
-} // namespace
-
-void ClockListener::Listen(Contexts& contexts, Engine::Ref<IAnyCombatClockListener> listener) {
-    Stop();
-    _entity = contexts.game().CreateEntity();
-    _entity.AddAnyCombatClockListener(std::move(listener));
-}
-
-void ClockListener::Stop() {
-    if (_entity.isEnabled()) {
-        _entity.Destroy();
-    }
-}
-
 void BackgroundView::Describe(Engine::Fields& fields) {
     fields.Add("_backgrounds", _backgrounds);
     fields.Add("MoveDuration", MoveDuration).Above(0).Tooltip("Seconds for each backdrop to scroll 10 units left.");

@@ -3,6 +3,7 @@
 #include "Engine/Injection/Injected.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Tweens/Tween.h"
+#include "_Game/Sources/Features/GameState/Views/ViewListeners.h"
 #include "_Game/Sources/Generated/Events/Interfaces/IAnyCombatClockListener.h"
 #include "_Game/Sources/Generated/Events/Interfaces/IAnyCurrentDungeonListener.h"
 #include "_Game/Sources/Generated/Events/Interfaces/IAnyCurrentStageListener.h"
@@ -25,18 +26,6 @@ class Text;
 namespace Kelmaro {
 
 class IDungeonProgress;
-
-/// A view's registration for clock changes. The Game context is reset on every return to the menu, which ends the
-/// registration, so the view renews it on each entry into gameplay; renewing drops the old one, so a change is
-/// never heard twice.
-class ClockListener {
-public:
-    void Listen(Contexts& contexts, Engine::Ref<IAnyCombatClockListener> listener);
-    void Stop();
-
-private:
-    GameEntity _entity;
-};
 
 /// The run's scrolling backdrop: it scrolls while the character runs and goes back to its start after.
 class BackgroundView final : public Engine::Behaviour, public IAnyGameStateListener, public IAnyCombatClockListener {

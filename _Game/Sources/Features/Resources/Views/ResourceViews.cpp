@@ -4,6 +4,7 @@
 #include "Engine/Reflection/Fields.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Ui/Text.h"
+#include "_Game/Sources/Features/GameState/Views/ViewListeners.h"
 #include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
 #include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
 #include "_Game/Sources/Generated/Contexts.h"
@@ -16,12 +17,6 @@
 namespace Kelmaro {
 
 namespace {
-
-void DestroyListener(const MetaEntity& listener) {
-    if (listener.isEnabled()) {
-        listener.Destroy();
-    }
-}
 
 std::optional<int> EntryOf(const std::map<ResourceType, int>& values, ResourceType type) {
     const auto found = values.find(type);

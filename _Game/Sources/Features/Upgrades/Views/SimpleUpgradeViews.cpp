@@ -6,6 +6,7 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
+#include "_Game/Sources/Features/GameState/Views/ViewListeners.h"
 #include "_Game/Sources/Features/Perks/Components/PerkComponents.h"
 #include "_Game/Sources/Features/Perks/Services/PerksService.h"
 #include "_Game/Sources/Features/Player/Config/PlayerConfig.h"
@@ -28,12 +29,6 @@ namespace {
 
 constexpr Engine::Color Affordable{1, 1, 1, 1};
 constexpr Engine::Color TooDear{1, 0, 0, 1};
-
-void DestroyIfAlive(const MetaEntity& entity) {
-    if (entity.isEnabled()) {
-        entity.Destroy();
-    }
-}
 
 int StoredSoftCurrency(const std::map<ResourceType, int>& stored) {
     const auto found = stored.find(ResourceType::SoftCurrency);
@@ -64,7 +59,7 @@ void SimpleUpgradeButton::Init() {
 }
 
 void SimpleUpgradeButton::OnDestroy() {
-    DestroyIfAlive(_listener);
+    DestroyListener(_listener);
     if (_window) {
         _window->Opened().Remove(this, &SimpleUpgradeButton::OnWindowOpened);
     }
@@ -143,8 +138,8 @@ void PlayerMaxHealthLabel::Init() {
 }
 
 void PlayerMaxHealthLabel::OnDestroy() {
-    DestroyIfAlive(_stateListener);
-    DestroyIfAlive(_upgradeListener);
+    DestroyListener(_stateListener);
+    DestroyListener(_upgradeListener);
 }
 
 void PlayerMaxHealthLabel::OnAnyGameState(MetaEntity /*entity*/, const GameState& current,
@@ -193,8 +188,8 @@ void SimpleBaseDamageUpgradeLabel::Init() {
 }
 
 void SimpleBaseDamageUpgradeLabel::OnDestroy() {
-    DestroyIfAlive(_damageListener);
-    DestroyIfAlive(_boostListener);
+    DestroyListener(_damageListener);
+    DestroyListener(_boostListener);
 }
 
 void SimpleBaseDamageUpgradeLabel::OnAnySimpleUpgradeBaseDamage(MetaEntity /*entity*/, int /*level*/) {
@@ -231,7 +226,7 @@ void UpgradeTabNotification::Init() {
 }
 
 void UpgradeTabNotification::OnDestroy() {
-    DestroyIfAlive(_listener);
+    DestroyListener(_listener);
 }
 
 void UpgradeTabNotification::OnAnyStoredResources(MetaEntity /*entity*/, const std::map<ResourceType, int>& values) {
