@@ -11,7 +11,10 @@
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/Text.h"
 #include "Tools/Playtest/Touch.h"
+#include "_Game/Sources/Features/Perks/Config/PerkConfigs.h"
+#include "_Game/Sources/Features/Perks/Services/PerksService.h"
 #include "_Game/Sources/Features/Progression/Components/ProgressionComponents.h"
+#include "_Game/Sources/Features/Progression/Config/CharacterProgressionConfig.h"
 #include "_Game/Sources/Features/Progression/Views/ProgressionViews.h"
 #include "_Game/Sources/Features/Progression/Views/UpgradeTreeViews.h"
 #include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
@@ -19,6 +22,8 @@
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 #include "_KelmaroCommon/Scripts/Windows/Window.h"
+
+#include <algorithm>
 
 using namespace Engine;
 using Kelmaro::ResourceType;
@@ -247,6 +252,51 @@ TEST_F(MenuTabsTest, TheShopPreviewsTheWornSkinAndOffersTheChestOnlyWithThreeKey
 }
 
 /// The same menu drawn for real on a phone-shaped screen; each page and popup is captured.
+TEST_F(MenuTabsTest, TheTreesBuyButtonSellsTheNextPerkOfItsKindOnceAndOnlyToAPlayerWhoCanPay) {
+    // No screen of the menu hands this button a perk; handed one, it sells it as the tree grants it.
+    LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+                  {"name": "Buy Perk", "components": {"RectTransform": {}, "Button": {},
+                   "PlayerUpgradeTreeBuyButton": {}}}])",
+              "Buy");
+    RunFrames(1);
+    Engine::Container& core = Engine::SceneContainer::Of("Core");
+    const Kelmaro::PerksService& perks = core.Resolve<Kelmaro::PerksService>();
+    // The perks that the levels grant, in the order the perk service counts them.
+    std::vector<Ref<Kelmaro::UpgradeLevel>> granted;
+    for (const auto& entry : core.Resolve<Kelmaro::CharacterProgressionConfig>().statsOnCharacterLevel) {
+        granted.push_back(entry.perk1);
+        granted.push_back(entry.perk2);
+    }
+    const auto next = std::ranges::find_if(granted, [&](const Ref<Kelmaro::UpgradeLevel>& perk) {
+        return perk && perk->typeConfig &&
+               perks.GetLevelOfUpgrade(*perk) == perks.GetCurrentUpgradeLevel(perk->typeConfig->type) + 1;
+    });
+    ASSERT_NE(next, granted.end()) << "a new player has a perk to come";
+    const Ref<Kelmaro::UpgradeLevel> perk = *next;
+    perk->price = 40;
+    const Kelmaro::BoostType kind = perk->typeConfig->type;
+    const int before = perks.GetCurrentUpgradeLevel(kind);
+    const Ref<Kelmaro::PlayerUpgradeTreeBuyButton> buy = Find<Kelmaro::PlayerUpgradeTreeBuyButton>("Buy Perk");
+
+    SetResource(ResourceType::SoftCurrency, perk->price - 1);
+    buy->UpdateState(perk);
+    EXPECT_EQ(buy->CheckAvailability(), 3);
+    buy->OnClick();
+    EXPECT_EQ(perks.GetCurrentUpgradeLevel(kind), before);
+    EXPECT_EQ(Coins(), perk->price - 1);
+
+    SetResource(ResourceType::SoftCurrency, perk->price + 5);
+    buy->UpdateState(perk);
+    EXPECT_EQ(buy->CheckAvailability(), 4);
+    EXPECT_TRUE(Find<Button>("Buy Perk")->interactable);
+    buy->OnClick();
+    EXPECT_EQ(perks.GetCurrentUpgradeLevel(kind), before + 1);
+    EXPECT_EQ(Coins(), 5);
+    buy->OnClick();
+    EXPECT_EQ(buy->CheckAvailability(), 0) << "owned";
+    EXPECT_EQ(Coins(), 5) << "a second click buys nothing";
+}
+
 class MenuTabsPictureTest : public PictureTest<MenuTabsTest> {
 protected:
     Engine::ScreenInfo pictureScreen() const override { return {1080, 1920, 400}; }

@@ -410,25 +410,7 @@ void PlayerUpgradeTreeBuyButton::OnClick() {
     if (CheckAvailability() != 4 || !_resourceService->TryPurchase(ResourceType::SoftCurrency, _perk->price)) {
         return;
     }
-    const int level = _perksService->GetLevelOfUpgrade(*_perk);
-    MetaContext& meta = _contexts->meta();
-    switch (_perk->typeConfig->type) {
-    case BoostType::HealthBoost:
-        meta.ReplaceHealthBoostLevel(level);
-        break;
-    case BoostType::EnemyHealthDecrease:
-        meta.ReplaceEnemyHealthDecreaseLevel(level);
-        break;
-    case BoostType::GoldBoost:
-        meta.ReplaceGoldBoostLevel(level);
-        break;
-    case BoostType::AttackBoost:
-        meta.ReplaceAttackBoostLevel(level);
-        break;
-    case BoostType::FreeReroll:
-        meta.ReplaceFreeRerollLevel(level);
-        break;
-    }
+    _progressionService->AddPerk(*_perk);
 }
 
 void PlayerUpgradeTreeBuyButton::OnDestroy() {

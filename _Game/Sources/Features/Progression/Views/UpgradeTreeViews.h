@@ -236,6 +236,7 @@ private:
     Engine::Injected<Contexts> _contexts{this};
     Engine::Injected<ResourceService> _resourceService{this};
     Engine::Injected<PerksService> _perksService{this};
+    Engine::Injected<CharacterProgressionService> _progressionService{this};
     Engine::Ref<Engine::Button> _button;
     Engine::Ref<UpgradeLevel> _perk;
 };
