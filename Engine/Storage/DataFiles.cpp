@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Engine::DataFiles {
@@ -32,6 +33,17 @@ public:
                 Fail("write");
             }
         }
+    }
+
+    /// Cuts the file back to `size` bytes; false when even that fails.
+    bool Truncate(off_t size) const { return ftruncate(_descriptor, size) == 0; }
+
+    off_t Size() const {
+        struct stat status {};
+        if (fstat(_descriptor, &status) != 0) {
+            Fail("measure");
+        }
+        return status.st_size;
     }
 
     void Sync() const {
@@ -66,7 +78,15 @@ void AppendText(std::string_view fileName, std::string_view text) {
     }
     const std::filesystem::path file = Application::current().host().dataFolder() / name;
     MakeFolderOf(file);
-    OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).Write(text);
+    const OpenFile output(file, O_WRONLY | O_CREAT | O_APPEND);
+    const off_t before = output.Size();
+    try {
+        output.Write(text);
+    } catch (const std::exception&) {
+        // A full disk may take part of the text; the next append must not run on from a torn end.
+        output.Truncate(before);
+        throw;
+    }
 }
 
 void Replace(const std::filesystem::path& file, std::string_view contents) {

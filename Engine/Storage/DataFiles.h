@@ -6,7 +6,8 @@
 /// Writing the player's files. Missing folders are made; a failure throws.
 namespace Engine::DataFiles {
 
-/// Appends to a file in the application's data folder. A name that leads out of that folder is an Error.
+/// Appends to a file in the application's data folder. A name that leads out of that folder is an Error. When the
+/// write fails, the file is left as it was before.
 void AppendText(std::string_view fileName, std::string_view text);
 
 /// Gives a file new contents in one step that a crash or a power cut cannot split.

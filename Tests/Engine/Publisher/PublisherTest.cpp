@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <fstream>
+#include <sys/resource.h>
 
 using namespace Engine;
 using namespace Engine::Publisher;
@@ -111,6 +113,27 @@ TEST_F(RewardedAds, TheClosedCallbackMayShowTheNextAd) {
     EXPECT_THAT(calls, ElementsAre("first closed", "rewarded", "closed"));
 }
 
+/// While it lives, no file of this process may grow past `bytes`, as if the disk filled up there.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        // Without this, the write that crosses the limit ends the process instead of failing.
+        _signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limited{.rlim_cur = bytes, .rlim_max = _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _signal);
+    }
+
+private:
+    rlimit _before{};
+    void (*_signal)(int) = nullptr;
+};
+
 class AnalyticsEvents : public EngineTest {
 protected:
     /// The lines of a file in the data folder, each read as JSON; none when there is no such file.
@@ -121,6 +144,12 @@ protected:
             lines.push_back(nlohmann::ordered_json::parse(line));
         }
         return lines;
+    }
+
+    /// How many times the log said that events are not being written.
+    int NotWrittenWarnings() const {
+        return static_cast<int>(std::ranges::count_if(
+            logged, [](const std::string& line) { return line.find("not written") != std::string::npos; }));
     }
 
     static void Step(int number) {
@@ -230,12 +259,32 @@ TEST_F(AnalyticsEvents, AFileThatCannotBeWrittenCostsNeitherTheEventNorThePlay) 
     Step(1);
     Step(2);
     ASSERT_EQ(Analytics::events().size(), 2u) << "the events are still kept";
-    EXPECT_EQ(std::ranges::count_if(
-                  logged, [](const std::string& line) { return line.find("not written") != std::string::npos; }),
-              1)
-        << "one warning, not one per event";
+    EXPECT_EQ(NotWrittenWarnings(), 1) << "one warning, not one per event";
     EXPECT_THAT(TakeErrors(), IsEmpty());
     RunFrames(2);
+}
+
+TEST_F(AnalyticsEvents, ADiskThatFillsUpHalfwayThroughALineLeavesOnlyWholeLines) {
+    Step(1);
+    Step(2);
+    const std::filesystem::path file = data.path() / Analytics::FileName;
+    const uintmax_t before = std::filesystem::file_size(file);
+    logged.clear();
+    {
+        const FileSizeLimit full(before + 100);
+        Step(3);
+        Step(4);
+    }
+    EXPECT_EQ(std::filesystem::file_size(file), before) << "the part of the line that fitted is taken back";
+    Step(5);
+    std::vector<nlohmann::ordered_json> lines;
+    ASSERT_NO_THROW(lines = Lines(Analytics::FileName)) << "every line is whole";
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1]["parameters"]["number"], 2);
+    EXPECT_EQ(lines[2]["parameters"]["number"], 5) << "writing goes on once there is room again";
+    EXPECT_EQ(NotWrittenWarnings(), 1);
+    EXPECT_EQ(Analytics::events().size(), 5u) << "play kept every event";
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 } // namespace
