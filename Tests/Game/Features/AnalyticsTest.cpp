@@ -1,5 +1,6 @@
 #include "Engine/Publisher/Analytics.h"
 #include "Engine/Injection/Container.h"
+#include "Engine/Scene/GameObject.h"
 #include "Tests/Support/EngineTest.h"
 #include "_Game/Sources/Features/Analytics/Services/AnalyticsServices.h"
 #include "_Game/Sources/Features/Analytics/Systems/AnalyticsSystems.h"
@@ -7,6 +8,9 @@
 #include "_Game/Sources/Features/Enemies/Components/EnemyComponents.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/Health/Components/HealthComponents.h"
+#include "_Game/Sources/Features/Items/Components/ItemComponents.h"
+#include "_Game/Sources/Features/Player/Config/PlayerConfig.h"
+#include "_Game/Sources/Features/Points/Components/PointsComponents.h"
 #include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
 #include "_Game/Sources/Features/Tutorial/Components/TutorialComponents.h"
 #include "_Game/Sources/Generated/Contexts.h"
@@ -28,6 +32,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         container->BindInstance(contexts);
+        playerConfig.rerollPrice = 7;
+        container->BindInstance(playerConfig);
         container->Bind<IAnalyticsService, ZelkAnalyticsService>().AtOnce();
         container->Start();
         contexts.meta().ReplaceGameState(GameState::MainMenu, GameState::None);
@@ -74,7 +80,26 @@ protected:
         return values;
     }
 
+    /// An enemy on a scene object of that name, with that health.
+    GameEntity Enemy(const std::string& name, int health) {
+        LoadScene(fmt::format(R"([{{"name": "{}"}}])", name), name);
+        const GameEntity enemy = contexts.game().CreateEntity();
+        enemy.isEnemy(true);
+        enemy.ReplaceGameObject(Find(name));
+        enemy.ReplaceHealth(health);
+        return enemy;
+    }
+
+    static Values Texts(std::initializer_list<std::pair<std::string, std::string>> entries) {
+        Values values;
+        for (const auto& [key, text] : entries) {
+            values.emplace_back(key, text);
+        }
+        return values;
+    }
+
     Contexts contexts;
+    PlayerConfig playerConfig;
     GameEntity player;
     std::shared_ptr<Engine::Container> container = std::make_shared<Engine::Container>();
     std::vector<std::unique_ptr<Engine::Entities::IExecuteSystem>> systems;
@@ -196,6 +221,79 @@ TEST_F(AnalyticsTest, FeatureUnlocksGoStraightThroughAndCustomEventsGoNowhere) {
     EXPECT_EQ(events[0].parameters, (Values{{"featureName", std::string("Player Attack upgraded to level 2")},
                                             {"featureType", std::string("Stat")},
                                             {"level", 2}}));
+    EXPECT_THAT(DebugLines(), IsEmpty());
+}
+
+TEST_F(AnalyticsTest, ASkipGathersTheKillsTheSkipsAndWhatTheLastEnemyHasLeftAndSendsNothing) {
+    auto& skips = Make<OnItemSkipAnalyticsSystem>();
+    auto& skipped = dynamic_cast<OnItemSkipAnalyticsSystem&>(skips);
+    contexts.game().ReplaceItemSkipCount(1);
+    logged.clear();
+    skips.Execute();
+    EXPECT_EQ(
+        skipped.lastReport(),
+        Texts({{"KilledEnemies", "0"}, {"SkipCount", "1"}, {"CurrentEnemy", "null"}, {"EnemyHealthLeft", "null"}}))
+        << "no fight yet";
+
+    Enemy("Slime", 5);
+    const GameEntity boar = Enemy("Boar", 30);
+    contexts.game().ReplaceKilledEnemies(2);
+    contexts.game().ReplaceTotalPoints(12);
+    const Values beforeTheFight = skipped.lastReport();
+    skips.Execute();
+    EXPECT_EQ(skipped.lastReport(), beforeTheFight) << "nothing is gathered until the skips change";
+
+    const struct {
+        int points;
+        std::string healthLeft;
+    } cases[] = {{12, "18"}, {30, "0"}, {45, "0"}};
+    int count = 1;
+    for (const auto& turn : cases) {
+        contexts.game().ReplaceTotalPoints(turn.points);
+        contexts.game().ReplaceItemSkipCount(++count);
+        skips.Execute();
+        EXPECT_EQ(skipped.lastReport(), Texts({{"KilledEnemies", "2"},
+                                               {"SkipCount", std::to_string(count)},
+                                               {"CurrentEnemy", "Boar"},
+                                               {"EnemyHealthLeft", turn.healthLeft}}))
+            << turn.points;
+    }
+    boar.ReplaceHealth(40);
+    contexts.game().RemoveTotalPoints();
+    contexts.game().ReplaceItemSkipCount(++count);
+    skips.Execute();
+    EXPECT_EQ(std::get<std::string>(skipped.lastReport()[3].second), "40") << "no points yet take nothing off";
+    EXPECT_THAT(Events(), IsEmpty());
+    EXPECT_THAT(DebugLines(), IsEmpty());
+}
+
+TEST_F(AnalyticsTest, ARerollGathersItsCostsOnlyDuringThePlayersAttackAndSendsNothing) {
+    auto& rerolls = Make<OnRerollAnalyticsSystem>();
+    auto& rerolled = dynamic_cast<OnRerollAnalyticsSystem&>(rerolls);
+    Enemy("Dragonfly", 9);
+    contexts.meta().ReplaceRoundRerollExpenses({{ResourceType::GameCurrency, 14}, {ResourceType::SoftCurrency, 3}});
+    contexts.game().ReplaceKilledEnemies(1);
+    for (const CombatClockState state : {CombatClockState::ItemPick, CombatClockState::ShurikenSpin}) {
+        contexts.game().ReplaceCombatClock(state, CombatClockState::None);
+        contexts.game().ReplaceRerollCount(1);
+        rerolls.Execute();
+        EXPECT_THAT(rerolled.lastReport(), IsEmpty()) << static_cast<int>(state);
+    }
+    contexts.game().RemoveCombatClock();
+    contexts.game().ReplaceRerollCount(1);
+    rerolls.Execute();
+    EXPECT_THAT(rerolled.lastReport(), IsEmpty()) << "no fight, no report";
+
+    contexts.game().ReplaceCombatClock(CombatClockState::PlayerAttack, CombatClockState::ItemPick);
+    contexts.game().ReplaceRerollCount(2);
+    logged.clear();
+    rerolls.Execute();
+    EXPECT_EQ(rerolled.lastReport(), Texts({{"KilledEnemies", "1"},
+                                            {"CurrentEnemy", "Dragonfly"},
+                                            {"RerollPrice", "7"},
+                                            {"RerollExpenses", "14"},
+                                            {"RerollCount", "2"}}));
+    EXPECT_THAT(Events(), IsEmpty());
     EXPECT_THAT(DebugLines(), IsEmpty());
 }
 

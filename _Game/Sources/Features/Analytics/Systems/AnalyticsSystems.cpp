@@ -1,9 +1,13 @@
 #include "_Game/Sources/Features/Analytics/Systems/AnalyticsSystems.h"
 
 #include "Engine/Scene/GameObject.h"
+#include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
 #include "_Game/Sources/Features/Enemies/Components/EnemyComponents.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/Health/Components/HealthComponents.h"
+#include "_Game/Sources/Features/Items/Components/ItemComponents.h"
+#include "_Game/Sources/Features/Player/Config/PlayerConfig.h"
+#include "_Game/Sources/Features/Points/Components/PointsComponents.h"
 #include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
 #include "_Game/Sources/Features/SceneObjects/Components/SceneObjectComponents.h"
 #include "_Game/Sources/Generated/Contexts.h"
@@ -24,9 +28,28 @@ int PlayerHealth(GameContext& game) {
     return player.isEnabled() && player.hasHealth() ? player.health().value : 0;
 }
 
-int SoftCurrencyIn(const std::map<ResourceType, int>& values) {
-    const auto found = values.find(ResourceType::SoftCurrency);
+int AmountIn(const std::map<ResourceType, int>& values, ResourceType type) {
+    const auto found = values.find(type);
     return found == values.end() ? 0 : found->second;
+}
+
+int SoftCurrencyIn(const std::map<ResourceType, int>& values) {
+    return AmountIn(values, ResourceType::SoftCurrency);
+}
+
+std::string KilledEnemiesText(GameContext& game) {
+    return game.hasKilledEnemies() ? std::to_string(game.killedEnemies().value) : "0";
+}
+
+/// The enemy that joined the fight last, or none when there is no enemy.
+GameEntity LastEnemy(const Engine::Entities::Group<GameEntity>& enemies) {
+    const Engine::Entities::EntityList<GameEntity> all = enemies.GetEntities();
+    return all.empty() ? GameEntity() : all.back();
+}
+
+std::string ObjectNameOf(const GameEntity& entity) {
+    const bool hasObject = entity.isEnabled() && entity.hasGameObject() && entity.gameObject().instance;
+    return hasObject ? entity.gameObject().instance->name() : "null";
 }
 
 } // namespace
@@ -92,6 +115,45 @@ void OnEnemyKilledAnalyticsSystem::Execute(std::span<const GameEntity> entities)
         const std::string name = hasObject ? enemy.gameObject().instance->name() : std::string();
         _analyticsService->OnGameStep("EnemyKilled", {{"enemyName", name}, {"playerHP", PlayerHealth(game)}});
     }
+}
+
+OnItemSkipAnalyticsSystem::OnItemSkipAnalyticsSystem(Contexts& contexts)
+    : ReactiveSystem(contexts.game().CreateCollector(GameMatcher::ItemSkipCount())),
+      _contexts(contexts),
+      _enemies(contexts.game().GetGroup(GameMatcher::Enemy())) {}
+
+void OnItemSkipAnalyticsSystem::Execute(std::span<const GameEntity> /*entities*/) {
+    GameContext& game = _contexts.game();
+    const GameEntity enemy = LastEnemy(_enemies);
+    std::string healthLeft = "null";
+    if (enemy.isEnabled() && enemy.hasHealth()) {
+        const int points = game.hasTotalPoints() ? game.totalPoints().value : 0;
+        healthLeft = std::to_string(std::max(0, enemy.health().value - points));
+    }
+    _lastReport = {{"KilledEnemies", KilledEnemiesText(game)},
+                   {"SkipCount", std::to_string(game.hasItemSkipCount() ? game.itemSkipCount().value : 0)},
+                   {"CurrentEnemy", enemy.isEnabled() ? ObjectNameOf(enemy) : "null"},
+                   {"EnemyHealthLeft", healthLeft}};
+}
+
+OnRerollAnalyticsSystem::OnRerollAnalyticsSystem(Contexts& contexts)
+    : ReactiveSystem(contexts.game().CreateCollector(GameMatcher::RerollCount())),
+      _contexts(contexts),
+      _enemies(contexts.game().GetGroup(GameMatcher::Enemy())) {}
+
+void OnRerollAnalyticsSystem::Execute(std::span<const GameEntity> /*entities*/) {
+    GameContext& game = _contexts.game();
+    if (!game.hasCombatClock() || game.combatClock().current != CombatClockState::PlayerAttack) {
+        return;
+    }
+    MetaContext& meta = _contexts.meta();
+    const int expenses =
+        meta.hasRoundRerollExpenses() ? AmountIn(meta.roundRerollExpenses().values, ResourceType::GameCurrency) : 0;
+    _lastReport = {{"KilledEnemies", KilledEnemiesText(game)},
+                   {"CurrentEnemy", ObjectNameOf(LastEnemy(_enemies))},
+                   {"RerollPrice", std::to_string(_playerConfig->rerollPrice)},
+                   {"RerollExpenses", std::to_string(expenses)},
+                   {"RerollCount", std::to_string(game.hasRerollCount() ? game.rerollCount().value : 0)}};
 }
 
 } // namespace Kelmaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Entities/Group.h"
 #include "Engine/Entities/Systems.h"
 #include "Engine/Injection/Injected.h"
 #include "_Game/Sources/Features/Analytics/Services/IAnalyticsService.h"
@@ -10,6 +11,8 @@
 class Contexts;
 
 namespace Kelmaro {
+
+class PlayerConfig;
 
 /// Reports a mission start on every entry into gameplay, once that entry's attempt at the level is counted.
 class OnLevelStartedAnalyticsSystem final : public Engine::Entities::IExecuteSystem, public Engine::Injectable {
@@ -50,6 +53,43 @@ private:
 
     Contexts& _contexts;
     Engine::Injected<IAnalyticsService> _analyticsService{this};
+};
+
+/// Gathers, at every skipped item pick, how the fight stood: the enemies killed, the skips so far and what the last
+/// enemy has left once this turn's points hit it. No feature builds it, and it sends nothing.
+class OnItemSkipAnalyticsSystem final : public Engine::Entities::ReactiveSystem<GameEntity>, public Engine::Injectable {
+public:
+    explicit OnItemSkipAnalyticsSystem(Contexts& contexts);
+
+    /// The values gathered at the last skip, all as text; none before the first.
+    const AnalyticsValues& lastReport() const { return _lastReport; }
+
+private:
+    bool Filter(GameEntity /*entity*/) const override { return true; }
+    void Execute(std::span<const GameEntity> entities) override;
+
+    Contexts& _contexts;
+    Engine::Entities::Group<GameEntity>& _enemies;
+    AnalyticsValues _lastReport;
+};
+
+/// Gathers, at every reroll taken during the player's attack, the enemies killed, the last enemy and what rerolls
+/// have cost. No feature builds it, and it sends nothing.
+class OnRerollAnalyticsSystem final : public Engine::Entities::ReactiveSystem<GameEntity>, public Engine::Injectable {
+public:
+    explicit OnRerollAnalyticsSystem(Contexts& contexts);
+
+    /// The values gathered at the last reroll that counted, all as text; none before the first.
+    const AnalyticsValues& lastReport() const { return _lastReport; }
+
+private:
+    bool Filter(GameEntity /*entity*/) const override { return true; }
+    void Execute(std::span<const GameEntity> entities) override;
+
+    Contexts& _contexts;
+    Engine::Entities::Group<GameEntity>& _enemies;
+    Engine::Injected<PlayerConfig> _playerConfig{this};
+    AnalyticsValues _lastReport;
 };
 
 } // namespace Kelmaro
