@@ -13,6 +13,7 @@
 #include "_Game/Sources/Features/Health/Components/HealthComponents.h"
 #include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
 #include "_Game/Sources/Features/SceneObjects/Components/SceneObjectComponents.h"
+#include "_Game/Sources/Features/Tutorial/Components/TutorialComponents.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
 #include "_Game/Sources/Generated/Game/GameMatcher.h"
@@ -63,10 +64,16 @@ protected:
         _revived = false;
         _levelEnded = false;
         _inFight = false;
+        _entered = false;
         Expect(Started());
+        _startedAt = expected.size() - 1;
         while (!_levelEnded || Observed().state != GameState::MainMenu) {
             ASSERT_LT(++_frames, 200000) << "the level never ended";
             const Playtest::Observation seen = Observed();
+            if (seen.state == GameState::Gameplay && !_entered) {
+                _entered = true;
+                expected.at(_startedAt)["parameters"]["isTutorial"] = TutorialRunning();
+            }
             if (seen.state == GameState::Gameplay && seen.clock == Kelmaro::CombatClockState::ShurikenSpin) {
                 _inFight = true;
             }
@@ -134,9 +141,12 @@ protected:
         ++_killed;
     }
 
+    /// Whether a tutorial is running in the fight now.
+    static bool TutorialRunning() { return game().hasCurrentTutorial(); }
+
     /// The arguments that every mission event has, from the level as the game shows it.
     ordered_json Mission(bool withScore = true) const {
-        ordered_json mission = {{"isTutorial", false},
+        ordered_json mission = {{"isTutorial", TutorialRunning()},
                                 {"missionType", "Regular"},
                                 {"missionName", fmt::format("World {}", _levelsWon + 1)},
                                 {"missionID", std::to_string(_levelsWon)}};
@@ -204,6 +214,9 @@ private:
     bool _revived = false;
     bool _levelEnded = false;
     bool _inFight = false;
+    bool _entered = false;
+    /// The start of the level being played, told once the level is entered whether a tutorial runs in it.
+    size_t _startedAt = 0;
     int _killed = 0;
     int _levelsWon = 0;
     int _attempt = 0;
