@@ -302,7 +302,14 @@ public:
     void SetBirthYear(int age) override { calls.push_back("birth " + std::to_string(age)); }
     void SetGender(const std::string& gender) override { calls.push_back("gender " + gender); }
     void NotifyApplicationPause(bool paused) override { calls.push_back(paused ? "paused" : "resumed"); }
+    void LogEvent(const std::string& evt) override {
+        if (failing) {
+            throw std::runtime_error("the back end is down");
+        }
+        calls.push_back("event " + evt);
+    }
     std::vector<std::string> calls;
+    bool failing = false;
 };
 
 TEST(AnalyticsFacade, PassesEachCallToEveryProviderUnlessItsGuardStopsIt) {
@@ -322,6 +329,13 @@ TEST(AnalyticsFacade, PassesEachCallToEveryProviderUnlessItsGuardStopsIt) {
     for (const RecordingProvider* provider : {&first, &second}) {
         EXPECT_THAT(provider->calls, ElementsAre("birth 1900", "gender f", "paused"));
     }
+
+    first.failing = true;
+    EXPECT_THROW(facade.LogEvent("lost"), std::runtime_error) << "the failure reaches the caller";
+    EXPECT_EQ(second.calls.size(), 3u) << "and stops the call before the next provider";
+    first.failing = false;
+    facade.LogEvent("next");
+    EXPECT_EQ(second.calls.back(), "event next") << "the next call goes out as usual";
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "_Game/Sources/Features/Analytics/Services/AnalyticsServices.h"
 
+#include "Engine/Core/EnumNames.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Publisher/Analytics.h"
 #include "_Game/Sources/Features/Dungeon/Components/DungeonComponents.h"
+#include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
 #include "_Game/Sources/Features/Dungeon/Services/DungeonService.h"
 #include "_Game/Sources/Features/Tutorial/Components/TutorialComponents.h"
 #include "_Game/Sources/Generated/Contexts.h"
@@ -37,7 +39,7 @@ Engine::Publisher::Analytics::Mission ZelkAnalyticsService::CurrentMission() con
     const int completed = dungeon.empty() ? 0 : dungeon.front()->GetTotalCompletedLevels();
     MetaContext& meta = _contexts->meta();
     return {.isTutorial = _contexts->game().hasCurrentTutorial(),
-            .missionType = "Regular",
+            .missionType = std::string(Engine::EnumName(LevelType::Regular)),
             .missionName = fmt::format("World {}", completed + 1),
             .missionID = std::to_string(completed),
             .missionAttempt = meta.hasCurrentLevelAttempt() ? meta.currentLevelAttempt().value : 0,
