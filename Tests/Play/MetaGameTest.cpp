@@ -2,10 +2,13 @@
 
 #include "Engine/Console/CommandRegistry.h"
 #include "Engine/Injection/SceneContainer.h"
+#include "Engine/Reflection/Fields.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/Offers/Components/OfferComponent.h"
+#include "_Game/Sources/Features/Purchases/Config/ProductIdAttribute.h"
+#include "_Game/Sources/Features/Purchases/Views/PurchaseButtons.h"
 #include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
 #include "_Game/Sources/Features/Skins/Components/SkinComponents.h"
 #include "_Game/Sources/Features/Skins/Config/SkinConfigs.h"
@@ -84,9 +87,43 @@ TEST_F(MetaGameTest, AKeyOnABoardIsCollectedByWhatTouchesItShrinksAwayAndCountsF
     ASSERT_TRUE(Exists("Key"));
     EXPECT_FLOAT_EQ(Find("Key")->transform()->localScale().x, 0) << "it shrinks within a tenth of a second";
     EXPECT_EQ(meta().roundResources().values.at(ResourceType::Key), 1);
-    RunFor(0.3);
+
+    Find("Toucher")->transform()->position({3, 1, 0});
+    RunFor(0.05);
+    Find("Toucher")->transform()->position({1, 1, 0});
+    RunFor(0.05);
+    ASSERT_TRUE(Exists("Key")) << "a second touch while it vanishes does not hurry its removal";
+    EXPECT_EQ(meta().roundResources().values.at(ResourceType::Key), 1) << "nor counts it again";
+    RunFor(0.2);
     EXPECT_FALSE(Exists("Key")) << "and is gone once its animation has played";
     EXPECT_EQ(meta().roundResources().values.at(ResourceType::Key), 1) << "counted once";
+}
+
+TEST_F(MetaGameTest, ThePurchaseButtonsWaitForAStoreAndThePartnersBundleButtonHidesOnce) {
+    LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+        {"name": "Coin Pack", "components": {"RectTransform": {}, "IAPBuyButton": {
+            "iap": "com.nimbrelworks.plonkyhopper.huge_coin_pack", "button": "./Buy"}},
+         "children": [{"name": "Buy", "components": {"RectTransform": {}, "Button": {}}}]},
+        {"name": "Bundle", "components": {"RectTransform": {}, "Button": {}, "GravloBuyButton": {
+            "inAppWindow": "./Window", "cancelButton": "./Cancel", "buyButton": "./Buy", "tag": "bundle",
+            "bundleId": "partner.bundle", "button": "."}},
+         "children": [{"name": "Window", "components": {"RectTransform": {}, "CanvasGroup": {}, "Window": {}}},
+                      {"name": "Cancel", "components": {"RectTransform": {}, "Button": {}}},
+                      {"name": "Buy", "components": {"RectTransform": {}, "Button": {}}}]}])");
+    RunFrames();
+    const Engine::Ref<IAPBuyButton> pack = Find<IAPBuyButton>("Coin Pack");
+    EXPECT_EQ(pack->iap, "com.nimbrelworks.plonkyhopper.huge_coin_pack");
+    Engine::Fields fields = Engine::Fields::Of(*pack);
+    const Engine::Field* product = fields.Find("iap");
+    ASSERT_NE(product, nullptr);
+    EXPECT_TRUE(std::ranges::any_of(product->markers, [](const std::any& marker) {
+        return std::any_cast<ProductIdAttribute>(&marker) != nullptr;
+    })) << "the product is picked from the configured ones";
+
+    EXPECT_FALSE(Find("Bundle")->activeSelf()) << "the game sells no bundle";
+    Find("Bundle")->SetActive(true);
+    RunFrames();
+    EXPECT_TRUE(Find("Bundle")->activeSelf()) << "it hides only when it first shows";
 }
 
 TEST_F(MetaGameTest, TheOffersViewShowsThePanelOfTheStoredOfferAfterAWonLevelOnly) {

@@ -121,7 +121,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<AimingLineRenderer, SlingShurikenLineRenderer, SlingView, SlingAmmoView, ShurikenBehaviour>();
     types.Add<TotalPointsLabel, AddBonusPoints, AddVacuumOnCollectComponent, AddVacuumOutputComponent>();
     types.Add<Skin, SkinsConfig>();
-    types.Add<OffersConfig, OffersView, IAPConfig, IAPBuyButton, RestorePurchasesButton, GravloBuyButton>();
+    types.Add<OffersConfig, OffersView, IAPConfig, IAPBuyButton, RestorePurchasesButton>();
+    types.Add<Gravlo::Pluma::Components::GravloBuyButton>();
     types.Add<CollectibleConfig, PickupAnimationView>();
     RegisterBubbleTypes(types);
     RegisterInteractableTypes(types);

@@ -13,6 +13,10 @@ class CanvasGroup;
 class Text;
 } // namespace Engine
 
+namespace Kelmaro::Common::GUI {
+class Window;
+}
+
 namespace Kelmaro {
 
 /// The buy button of one store product, with its panel; it waits for a store integration to act.
@@ -38,12 +42,29 @@ private:
     void Awake() override;
 };
 
+} // namespace Kelmaro
+
+namespace Gravlo::Pluma::Components {
+
 /// A buy button of a partner's bundle, hidden as soon as it first shows, since the game sells no bundle.
+/// Its fields are kept for the scenes that carry it; nothing reads them.
 class GravloBuyButton final : public Engine::Behaviour {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    Engine::Ref<Kelmaro::Common::GUI::Window> inAppWindow;
+    Engine::Ref<Engine::Button> cancelButton;
+    Engine::Ref<Engine::Button> buyButton;
+    std::string tag;
+    /// The partner's identifier of the bundle.
+    std::string bundleId;
+    Engine::Ref<Engine::Button> button;
+
 private:
     void OnEnable() override;
 
     bool _hidden = false;
+    Engine::Injected<Contexts> _contexts{this};
 };
 
-} // namespace Kelmaro
+} // namespace Gravlo::Pluma::Components
