@@ -226,7 +226,7 @@ using Engine::BindingSummary;
 using Engine::Entities::ISystem;
 using Engine::Entities::Systems;
 
-/// The features whose members the catalogue of components decides; only their names are part of the tables.
+/// The features whose members the catalogue of components decides; only their names are checked here.
 const std::set<std::string> CatalogueFeatures = {"InputEventSystems", "GameEventSystems", "MetaEventSystems",
                                                  "GameCleanupSystems"};
 
@@ -263,8 +263,9 @@ void InitialiseSteps(const Systems& feature, std::vector<std::string>& names) {
     }
 }
 
-const std::vector<std::string> FixedStepTable = {
-    // Settled ahead of the table: a level request must be heard before the loader takes it.
+/// What the fixed-step pipeline runs, as an outline in the form Outline writes.
+const std::vector<std::string> FixedStepPipeline = {
+    // Ahead of everything else, so that a level request is heard before the loader takes it.
     "InputEventSystems (generated)",
     "GameStateSystem",
     "  InitGameStateSystem",
@@ -340,7 +341,8 @@ const std::vector<std::string> FixedStepTable = {
     "  DestroyTriggerInputSystem",
 };
 
-const std::vector<std::string> VariableStepTable = {
+/// What the per-frame pipeline runs, in the same form.
+const std::vector<std::string> VariableStepPipeline = {
     "InputSystems",
     "  ScreenInputSystem",
     "ItemsSystem",
@@ -433,13 +435,13 @@ const std::vector<std::string> VariableStepTable = {
     "  DestroySavePlayerStateRequestMetaSystem",
 };
 
-TEST_F(GameTest, EachPipelineHoldsExactlyTheMembersOfItsTableInOrder) {
+TEST_F(GameTest, EachPipelineHoldsExactlyItsFeaturesAndTheirMembersInOrder) {
     ASSERT_TRUE(RunUntilBooted());
     Engine::Container& core = Engine::SceneContainer::Of("Core");
     const Systems& fixed = core.Resolve<Kelmaro::FixedStepSystems>();
     const Systems& variable = core.Resolve<Kelmaro::VariableStepSystems>();
-    EXPECT_THAT(Outline(fixed), testing::ElementsAreArray(FixedStepTable));
-    EXPECT_THAT(Outline(variable), testing::ElementsAreArray(VariableStepTable));
+    EXPECT_THAT(Outline(fixed), testing::ElementsAreArray(FixedStepPipeline));
+    EXPECT_THAT(Outline(variable), testing::ElementsAreArray(VariableStepPipeline));
 
     std::vector<std::string> initialised;
     InitialiseSteps(variable, initialised);
