@@ -84,6 +84,20 @@ std::vector<std::pair<Container*, Binding*>> Container::Match(const Request& req
     return matches;
 }
 
+std::vector<BindingSummary> Container::bindings() const {
+    std::vector<BindingSummary> summaries;
+    for (const Binding& binding : _bindings) {
+        BindingLifetime lifetime = BindingLifetime::Instance;
+        if (binding._make) {
+            lifetime = binding._isPerRequest ? BindingLifetime::PerRequest
+                       : binding._isAtOnce   ? BindingLifetime::AtOnce
+                                             : BindingLifetime::Single;
+        }
+        summaries.push_back({TypeName(*binding._type), binding._identifier, lifetime});
+    }
+    return summaries;
+}
+
 InjectionPoint::Provided Container::FindOne(const Request& request) {
     const auto matches = Match(request, false);
     if (matches.size() != 1) {

@@ -10,6 +10,28 @@ namespace Engine {
 
 class Container;
 
+/// How a binding hands out its type.
+enum class BindingLifetime {
+    /// The one object it was given.
+    Instance,
+    /// One object, made on the first request.
+    Single,
+    /// One object, made when the container starts.
+    AtOnce,
+    /// A new object for every request.
+    PerRequest,
+};
+
+/// A binding as whoever checks the wiring reads it.
+struct BindingSummary {
+    /// As TypeName gives it.
+    std::string type;
+    std::string identifier;
+    BindingLifetime lifetime = BindingLifetime::Single;
+
+    bool operator==(const BindingSummary&) const = default;
+};
+
 /// One rule for supplying a type. Unless told otherwise it makes one instance, on the first request.
 class Binding {
 public:
@@ -108,6 +130,9 @@ public:
     void InjectHierarchy(GameObject& root);
     /// Copies the object and injects the copy before it wakes.
     Ref<GameObject> Instantiate(Ref<GameObject> original, const Placement& placement = {});
+
+    /// This container's own bindings, in the order they were made; the first is the container itself.
+    std::vector<BindingSummary> bindings() const;
 
     /// True until Start.
     bool isInstalling() const { return _isInstalling; }

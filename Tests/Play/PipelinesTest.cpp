@@ -1,21 +1,33 @@
 #include "Tests/Play/GameTest.h"
 
+#include "Engine/Console/CommandRegistry.h"
 #include "Engine/Injection/SceneContainer.h"
 #include "_Game/Sources/Core/ContextsIdExtensions.h"
 #include "_Game/Sources/Core/FixedStepSystems.h"
 #include "_Game/Sources/Core/FrameTimer.h"
 #include "_Game/Sources/Core/GameController.h"
+#include "_Game/Sources/Core/InjectableFeature.h"
 #include "_Game/Sources/Core/VariableStepSystems.h"
+#include "_Game/Sources/Features/Board/Systems/BoardSystems.h"
+#include "_Game/Sources/Features/Dungeon/Services/DungeonService.h"
+#include "_Game/Sources/Features/Dungeon/Views/IDungeonProgress.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
+#include "_Game/Sources/Features/GameState/Services/GameStateService.h"
+#include "_Game/Sources/Features/Purchases/Systems/IAPSystems.h"
 #include "_Game/Sources/Features/SceneObjects/Components/SceneObjectComponents.h"
+#include "_Game/Sources/Features/Skins/SkinSystems.h"
+#include "_Game/Sources/Features/Tutorial/OnboardingSystem.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Events/Interfaces/IAnyGameStateListener.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
 #include "_Game/Sources/Generated/Input/InputContext.h"
 #include "_Game/Sources/Generated/Input/InputMatcher.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
+#include "_KelmaroCommon/Scripts/ScrolledLists/ScrolledListItemFactory.h"
 
-#include <map>
+#include <fmt/format.h>
+
+#include <array>
 #include <set>
 
 using namespace Engine;
@@ -209,259 +221,349 @@ TEST_F(PipelinesTest, ClearForgetsOnlyWhatTheFixedStepPipelineCollected) {
 
 namespace {
 
-/// The features of each pipeline in the order they must run; a pipeline holds those that are built so far.
-const std::vector<std::string> FixedStepOrder = {"InputEventSystems",
-                                                 "GameStateSystem",
-                                                 "DungeonSystems",
-                                                 "TimerSystem",
-                                                 "PhysicsSystem",
-                                                 "StatusEffectsSystems",
-                                                 "CollectibleSystems",
-                                                 "ShurikenFixedStepSystem",
-                                                 "BubblesFixedStepSystem",
-                                                 "ResourceSystems",
-                                                 "InteractablesSystem",
-                                                 "SaveSystem",
-                                                 "HapticFeedbackFixedStepSystem",
-                                                 "AudioSystem",
-                                                 "InputCleanupSystems"};
-const std::vector<std::string> VariableStepOrder = {"InputSystems",
-                                                    "ItemsSystem",
-                                                    "CharacterProgressionSystem",
-                                                    "PerksSystem",
-                                                    "PlayerSystem",
-                                                    "MechanicHelperInitSystem",
-                                                    "ShurikenVariableStepSystem",
-                                                    "BubblesVariableStepSystem",
-                                                    "SpinSystems",
-                                                    "HealthSystem",
-                                                    "CombatClockSystem",
-                                                    "EnemySystem",
-                                                    "DebugSystem",
-                                                    "GameEventSystems",
-                                                    "MetaEventSystems",
-                                                    "AnalyticsSystem",
-                                                    "HapticFeedbackVariableStepSystem",
-                                                    "GameCleanupSystems",
-                                                    "MetaCleanupSystems"};
+using Engine::BindingLifetime;
+using Engine::BindingSummary;
+using Engine::Entities::ISystem;
+using Engine::Entities::Systems;
 
-std::vector<std::string> MemberNames(const Engine::Entities::Systems& pipeline) {
-    std::vector<std::string> names;
-    for (const auto& member : pipeline.members()) {
-        const Engine::Entities::ISystem& system = *member;
-        names.push_back(Engine::TypeName(typeid(system)));
-    }
-    return names;
-}
+/// The features whose members the catalogue of components decides; only their names are checked here.
+const std::set<std::string> CatalogueFeatures = {"InputEventSystems", "GameEventSystems", "MetaEventSystems",
+                                                 "GameCleanupSystems"};
 
-/// The members that the order does not know, or that stand out of it.
-std::vector<std::string> OutOfOrder(const std::vector<std::string>& members, const std::vector<std::string>& order) {
-    std::vector<std::string> wrong;
-    size_t next = 0;
-    for (const std::string& member : members) {
-        const auto found = std::find(order.begin() + std::ptrdiff_t(next), order.end(), member);
-        if (found == order.end()) {
-            wrong.push_back(member);
-        } else {
-            next = size_t(found - order.begin()) + 1;
+/// One line per member, two blanks deeper for each level of nesting. A group that is not an injectable feature is
+/// marked "(generated)", since only the entity model's own features may be one.
+void Outline(const Systems& feature, int depth, std::vector<std::string>& lines) {
+    for (const auto& member : feature.members()) {
+        const ISystem& system = *member;
+        const std::string name = Engine::TypeName(typeid(system));
+        const auto* group = dynamic_cast<const Systems*>(&system);
+        const bool isGenerated = group && !dynamic_cast<const Kelmaro::InjectableFeature*>(&system);
+        lines.push_back(std::string(size_t(depth) * 2, ' ') + name + (isGenerated ? " (generated)" : ""));
+        if (group && !CatalogueFeatures.contains(name)) {
+            Outline(*group, depth + 1, lines);
         }
     }
-    return wrong;
 }
 
-/// The members of some features of the per-frame pipeline, in the order they must run.
-const std::map<std::string, std::vector<std::string>> FrameMemberOrder = {
-    {"PerksSystem",
-     {"LoadPerksLevelsSystem", "UpgradeHealthSystem", "SetPlayerMaxHealthSystem", "DecreaseEnemyHealthUpgradeSystem",
-      "SetFreeRerollsSystem", "SavePerksLevelsSystem"}},
-    {"PlayerSystem", {"PlayerAttackSystem", "SpawnPlayerSystem", "InitPlayerStatsSystem", "SetPlayerAttackSystem"}},
-    {"ShurikenVariableStepSystem",
-     {"SpawnShurikenSystem", "AimSlingShurikenSystem", "ShootSlingShurikenSystem", "RequestAdditionalShurikenSystem",
-      "FinishShurikenPhaseSystem", "StartShurikenSlowMotionSystem", "FinishShurikenSlowMotionSystem"}},
-    {"HapticFeedbackVariableStepSystem",
-     {"HapticFeedbackOnStageEndSystem", "InitHapticFeedbackSystem", "HapticFeedbackOnSpinSystem",
-      "HapticFeedbackOnBonusPointsSystem", "HapticFeedbackOnAllPointsCollectedSystem",
-      "HapticFeedbackItemChosenSystem"}},
+std::vector<std::string> Outline(const Systems& feature) {
+    std::vector<std::string> lines;
+    Outline(feature, 0, lines);
+    return lines;
+}
+
+/// The systems with an initialise step, in the order the pipeline reaches them.
+void InitialiseSteps(const Systems& feature, std::vector<std::string>& names) {
+    for (const auto& member : feature.members()) {
+        const ISystem& system = *member;
+        if (const auto* group = dynamic_cast<const Systems*>(&system)) {
+            InitialiseSteps(*group, names);
+        } else if (dynamic_cast<const Engine::Entities::IInitializeSystem*>(&system)) {
+            names.push_back(Engine::TypeName(typeid(system)));
+        }
+    }
+}
+
+/// What the fixed-step pipeline runs, as an outline in the form Outline writes.
+const std::vector<std::string> FixedStepPipeline = {
+    // Ahead of everything else, so that a level request is heard before the loader takes it.
+    "InputEventSystems (generated)",
+    "GameStateSystem",
+    "  InitGameStateSystem",
+    "  GameStateRequestSystem",
+    "  GameResultRequestSystem",
+    "  SaveGameOnGameOverSystem",
+    "DungeonSystems",
+    "  LoadDungeonSystem",
+    "  WaveProgressionSystem",
+    "  FadeDungeonAfterVacuumSystem",
+    "  RemoveGameSceneSystem",
+    "  SaveDungeonSystem",
+    "  LevelAttemptResetSystem",
+    "  LevelAttemptSystem",
+    "TimerSystem",
+    "PhysicsSystem",
+    "  TickPhysicsSystem",
+    "StatusEffectsSystems",
+    "  StatusEffectRemoveSystem",
+    "  ProcessStatusEffectCombosSystem",
+    "  ProcessStatusEffectActionsSystem",
+    "  StatusEffectDurationSystem",
+    "CollectibleSystems",
+    "  PickCollectibleSystem",
+    "  EnableKeySystem",
+    "  PickOfferSystem",
+    "  SaveCollectedCollectibleSystem",
+    "  DestroyClaimedCollectiblesSystem",
+    "ShurikenFixedStepSystem",
+    "  ShurikenHitObstacleSystem",
+    "  ShurikenTriggerBubbleSystem",
+    "  ShurikenCollisionsBubbleSystem",
+    "  DestroyShurikenSystem",
+    "  DestroyShurikenByHeightSystem",
+    "  DestroyShurikenByLifetimeSystem",
+    "BubblesFixedStepSystem",
+    "  CountPointsFromBubblesSystem",
+    "  RequestBubbleResetOnHitSystem",
+    "ResourceSystems",
+    "  InitResourceSystem",
+    "  SaveResourceSystem",
+    "  AddRoundResourceSystem",
+    "  CollectRoundResourceSystem",
+    "  ResetRoundResourcesSystem",
+    "  ResetRerollExpensesSystem",
+    "InteractablesSystem",
+    "  BumpersSystem",
+    "    ShurikenHitBumperSystem",
+    "  GateMultipliersSystem",
+    "    MultiplyBubblesSystem",
+    "    MultiplyShurikensSystem",
+    "    RemoveMultiplyParentSystem",
+    "  SplittersSystem",
+    "    SplitShurikenSystem",
+    "SaveSystem",
+    "  HandleSaveRequestSystem",
+    "HapticFeedbackFixedStepSystem",
+    "  HapticFeedbackOnTrigerSystem",
+    "AudioSystem",
+    "  InitializeSoundSystem",
+    "  UpdateMusicVolumeSystem",
+    "  UpdateSfxVolumeSystem",
+    "  SaveMusicVolumeSystem",
+    "  SaveSfxVolumeSystem",
+    "  PlayerGameResultSoundSystem",
+    "InputCleanupSystems (generated)",
+    "  DestroyDragInputInputSystem",
+    "  DestroyGameResultChangeRequestInputSystem",
+    "  DestroyGameStateChangeRequestInputSystem",
+    "  DestroyCollision2DInputSystem",
+    "  DestroySwipeInputSystem",
+    "  DestroyCollisionInputSystem",
+    "  DestroyTriggerInputSystem",
 };
 
-TEST_F(GameTest, TheFeaturesOfThePerFramePipelineHoldTheirMembersInTheFixedOrder) {
-    ASSERT_TRUE(RunUntilBooted());
-    const Engine::Entities::Systems& pipeline =
-        Engine::SceneContainer::Of("Core").Resolve<Kelmaro::VariableStepSystems>();
-    std::map<std::string, std::vector<std::string>> members;
-    for (const auto& member : pipeline.members()) {
-        const Engine::Entities::ISystem& system = *member;
-        if (const auto* feature = dynamic_cast<const Engine::Entities::Systems*>(&system)) {
-            members[Engine::TypeName(typeid(system))] = MemberNames(*feature);
-        }
-    }
-    for (const auto& [feature, order] : FrameMemberOrder) {
-        SCOPED_TRACE(feature);
-        ASSERT_TRUE(members.contains(feature));
-        EXPECT_THAT(OutOfOrder(members[feature], order), testing::IsEmpty())
-            << testing::PrintToString(members[feature]);
-    }
-    EXPECT_EQ(members["PlayerSystem"], FrameMemberOrder.at("PlayerSystem")) << "the player's feature is whole";
-    for (const char* built : {"UpgradeHealthSystem", "SetPlayerMaxHealthSystem"}) {
-        EXPECT_THAT(members["PerksSystem"], testing::Contains(built));
-    }
-    EXPECT_THAT(members["ShurikenVariableStepSystem"], testing::Contains("SpawnShurikenSystem"));
-    EXPECT_THAT(members["HapticFeedbackVariableStepSystem"], testing::Contains("HapticFeedbackOnSpinSystem"));
-}
-
-TEST_F(GameTest, BothPipelinesHoldTheirFeaturesInTheFixedOrder) {
-    ASSERT_TRUE(RunUntilBooted());
-    Engine::Container& core = Engine::SceneContainer::Of("Core");
-    const std::vector<std::string> fixed = MemberNames(core.Resolve<Kelmaro::FixedStepSystems>());
-    const std::vector<std::string> variable = MemberNames(core.Resolve<Kelmaro::VariableStepSystems>());
-
-    EXPECT_THAT(OutOfOrder(fixed, FixedStepOrder), testing::IsEmpty()) << testing::PrintToString(fixed);
-    EXPECT_THAT(OutOfOrder(variable, VariableStepOrder), testing::IsEmpty()) << testing::PrintToString(variable);
-    EXPECT_EQ(fixed.front(), "InputEventSystems") << "a level request is heard before the loader takes it";
-    EXPECT_EQ(fixed.back(), "InputCleanupSystems");
-    EXPECT_EQ(variable.back(), "MetaCleanupSystems");
-    EXPECT_THAT(variable, testing::Contains("MechanicHelperInitSystem"));
-}
-
-/// The members of the features, in the order they must run; a feature holds those that are built so far.
-const std::map<std::string, std::vector<std::string>> FeatureMembers = {
-    {"HealthSystem", {"TakeDamageSystem", "KillEntitySystem", "LoseByDeathSystem", "SetPlayerHurtAmountSystem"}},
-    {"EnemySystem",
-     {"SpawnEnemySystem", "MoveEnemySystem", "EnemyAttackSystem", "RewardCoinsOnEntityDeathSystem",
-      "RewardSlingAmmoOnEntityDeathSystem"}},
-    {"CollectibleSystems",
-     {"PickCollectibleSystem", "EnableKeySystem", "PickOfferSystem", "SaveCollectedCollectibleSystem",
-      "DestroyClaimedCollectiblesSystem"}},
+/// What the per-frame pipeline runs, in the same form.
+const std::vector<std::string> VariableStepPipeline = {
+    "InputSystems",
+    "  ScreenInputSystem",
+    "ItemsSystem",
+    "  InitProgressionItemsSystem",
+    "  AddShurikenByItemSystem",
+    "  HealPlayerByItemSystem",
+    "  RaiseMaxHealthByItemSystem",
+    "  RaiseAttackBoostByItemSystem",
+    "  RaiseArmorByItemSystem",
+    "  RaiseCritDamageModifierByItemSystem",
+    "  RaiseCritChanceByItemSystem",
+    "  RaiseEvasionChanceByItemSystem",
+    "  RaiseLifestealByItemSystem",
+    "  LifeStealSystem",
+    "  RaiseMultipleAttackByItemSystem",
+    "  CameraShakeOnCriticalSystem",
+    "CharacterProgressionSystem",
+    "  LoadCharacterProgressionSystem",
+    "  SaveCharacterProgressionSystem",
+    "PerksSystem",
+    "  LoadPerksLevelsSystem",
+    "  UpgradeHealthSystem",
+    "  SetPlayerMaxHealthSystem",
+    "  DecreaseEnemyHealthUpgradeSystem",
+    "  SetFreeRerollsSystem",
+    "  SavePerksLevelsSystem",
+    "PlayerSystem",
+    "  PlayerAttackSystem",
+    "  SpawnPlayerSystem",
+    "  InitPlayerStatsSystem",
+    "  SetPlayerAttackSystem",
+    "MechanicHelperInitSystem",
+    "ShurikenVariableStepSystem",
+    "  SpawnShurikenSystem",
+    "  AimSlingShurikenSystem",
+    "  ShootSlingShurikenSystem",
+    "  RequestAdditionalShurikenSystem",
+    "  FinishShurikenPhaseSystem",
+    "  StartShurikenSlowMotionSystem",
+    "  FinishShurikenSlowMotionSystem",
+    "BubblesVariableStepSystem",
+    "  CleanupBubblesSystem",
+    "  StartCountingPointsSystem",
+    "  SpawnBubbleSetSystem",
+    "  ResetBubbleSetSystem",
+    "  PickResetBubbleSystem",
+    "SpinSystems",
+    "  SkillSystem",
+    "    ResetBonusPointsSystem",
+    "    SkillsDistributionSystem",
+    "    ItemSkillsCheckSystem",
+    "    ItemSkillQueueSystem",
+    "  NewItemOnSpinSystem",
+    "HealthSystem",
+    "  TakeDamageSystem",
+    "  KillEntitySystem",
+    "  LoseByDeathSystem",
+    "  SetPlayerHurtAmountSystem",
+    "CombatClockSystem",
+    "  InitCombatClockSystem",
+    "  ProgressCombatClockSystem",
+    "EnemySystem",
+    "  SpawnEnemySystem",
+    "  MoveEnemySystem",
+    "  EnemyAttackSystem",
+    "  RewardCoinsOnEntityDeathSystem",
+    "  RewardSlingAmmoOnEntityDeathSystem",
+    "DebugSystem",
+    "  BubbleSetDebugSystem",
+    "  CountBubblesDebugSystem",
+    "  ResetBubblesCollectedDebugSystem",
+    "  DamageDebugSystem",
+    "GameEventSystems (generated)",
+    "MetaEventSystems (generated)",
+    "AnalyticsSystem",
+    "  OnLevelStartedAnalyticsSystem",
+    "  OnLevelFinishedAnalyticsSystem",
+    "  OnEnemyKilledAnalyticsSystem",
+    "HapticFeedbackVariableStepSystem",
+    "  HapticFeedbackOnStageEndSystem",
+    "  InitHapticFeedbackSystem",
+    "  HapticFeedbackOnSpinSystem",
+    "  HapticFeedbackOnBonusPointsSystem",
+    "  HapticFeedbackOnAllPointsCollectedSystem",
+    "  HapticFeedbackItemChosenSystem",
+    "GameCleanupSystems (generated)",
+    "MetaCleanupSystems (generated)",
+    "  DestroySignalMetaSystem",
+    "  DestroyCollectRoundResourcesRequestMetaSystem",
+    "  DestroySavePlayerStateRequestMetaSystem",
 };
 
-TEST_F(GameTest, TheFeaturesHoldTheirSystemsInTheFixedOrder) {
+TEST_F(GameTest, EachPipelineHoldsExactlyItsFeaturesAndTheirMembersInOrder) {
     ASSERT_TRUE(RunUntilBooted());
     Engine::Container& core = Engine::SceneContainer::Of("Core");
-    std::set<std::string> seen;
-    for (const Engine::Entities::Systems* pipeline : std::initializer_list<const Engine::Entities::Systems*>{
-             &core.Resolve<Kelmaro::FixedStepSystems>(), &core.Resolve<Kelmaro::VariableStepSystems>()}) {
-        for (const auto& member : pipeline->members()) {
-            const Engine::Entities::ISystem& system = *member;
-            const auto order = FeatureMembers.find(Engine::TypeName(typeid(system)));
-            const auto* feature = dynamic_cast<const Engine::Entities::Systems*>(&system);
-            if (order == FeatureMembers.end() || feature == nullptr) {
-                continue;
-            }
-            seen.insert(order->first);
-            const std::vector<std::string> members = MemberNames(*feature);
-            EXPECT_THAT(OutOfOrder(members, order->second), testing::IsEmpty()) << testing::PrintToString(members);
-            EXPECT_EQ(members.size(), order->second.size()) << order->first << " is built whole";
-        }
-    }
-    EXPECT_EQ(seen.size(), FeatureMembers.size());
+    const Systems& fixed = core.Resolve<Kelmaro::FixedStepSystems>();
+    const Systems& variable = core.Resolve<Kelmaro::VariableStepSystems>();
+    EXPECT_THAT(Outline(fixed), testing::ElementsAreArray(FixedStepPipeline));
+    EXPECT_THAT(Outline(variable), testing::ElementsAreArray(VariableStepPipeline));
+
+    std::vector<std::string> initialised;
+    InitialiseSteps(variable, initialised);
+    InitialiseSteps(fixed, initialised);
+    EXPECT_THAT(initialised,
+                testing::ElementsAre("ScreenInputSystem", "LoadCharacterProgressionSystem", "LoadPerksLevelsSystem",
+                                     "MechanicHelperInitSystem", "InitHapticFeedbackSystem", "InitGameStateSystem",
+                                     "InitResourceSystem", "InitializeSoundSystem"));
 }
 
-/// The first feature of that name at or below the pipeline, or null.
-const Engine::Entities::Systems* FindFeature(const Engine::Entities::Systems& pipeline, const std::string& name) {
-    for (const auto& member : pipeline.members()) {
-        const Engine::Entities::ISystem& system = *member;
-        const auto* feature = dynamic_cast<const Engine::Entities::Systems*>(&system);
-        if (feature == nullptr) {
-            continue;
-        }
-        if (Engine::TypeName(typeid(system)) == name) {
-            return feature;
-        }
-        if (const Engine::Entities::Systems* found = FindFeature(*feature, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-TEST_F(GameTest, TheBoardsFeaturesHoldTheirMembersInTheFixedOrder) {
+TEST_F(GameTest, TheDormantFeaturesAreBuiltWholeAndStayOutOfBothPipelines) {
     ASSERT_TRUE(RunUntilBooted());
-    Engine::Container& core = Engine::SceneContainer::Of("Core");
+    Contexts& contexts = Contexts::sharedInstance();
     struct Row {
-        const char* feature;
-        bool fixedStep;
-        std::vector<std::string> order;
+        std::unique_ptr<Systems> feature;
+        std::vector<std::string> members;
     };
-    const Row rows[] = {
-        {"ShurikenFixedStepSystem",
-         true,
-         {"ShurikenHitObstacleSystem", "ShurikenTriggerBubbleSystem", "ShurikenCollisionsBubbleSystem",
-          "DestroyShurikenSystem", "DestroyShurikenByHeightSystem", "DestroyShurikenByLifetimeSystem"}},
-        {"BubblesFixedStepSystem", true, {"CountPointsFromBubblesSystem", "RequestBubbleResetOnHitSystem"}},
-        {"InteractablesSystem", true, {"BumpersSystem", "GateMultipliersSystem", "SplittersSystem"}},
-        {"BumpersSystem", true, {"ShurikenHitBumperSystem"}},
-        {"GateMultipliersSystem",
-         true,
-         {"MultiplyBubblesSystem", "MultiplyShurikensSystem", "RemoveMultiplyParentSystem"}},
-        {"SplittersSystem", true, {"SplitShurikenSystem"}},
-        {"BubblesVariableStepSystem",
-         false,
-         {"CleanupBubblesSystem", "StartCountingPointsSystem", "SpawnBubbleSetSystem", "ResetBubbleSetSystem",
-          "PickResetBubbleSystem"}},
+    Row rows[] = {
+        {std::make_unique<Kelmaro::CellItemsSystem>(contexts), {"AbsorbItemsSpawnSystem"}},
+        {std::make_unique<Kelmaro::IAPSystems>(contexts), {"ConfirmSCPackIAPSystem", "ConfirmHCPackIAPSystem"}},
+        {std::make_unique<Kelmaro::OnboardingSystem>(contexts), {"TutorialTargetsRegistryInitSystem"}},
+        {std::make_unique<Kelmaro::SkinSystems>(contexts), {"InitSkinsSystem", "SaveCurrentSkinSystem"}},
     };
+    std::vector<std::string> pipelines =
+        Outline(Engine::SceneContainer::Of("Core").Resolve<Kelmaro::FixedStepSystems>());
+    for (std::string& line : Outline(Engine::SceneContainer::Of("Core").Resolve<Kelmaro::VariableStepSystems>())) {
+        pipelines.push_back(std::move(line));
+    }
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.feature);
-        const Engine::Entities::Systems& pipeline =
-            row.fixedStep ? static_cast<Engine::Entities::Systems&>(core.Resolve<Kelmaro::FixedStepSystems>())
-                          : static_cast<Engine::Entities::Systems&>(core.Resolve<Kelmaro::VariableStepSystems>());
-        const Engine::Entities::Systems* feature = FindFeature(pipeline, row.feature);
-        ASSERT_NE(feature, nullptr);
-        const std::vector<std::string> members = MemberNames(*feature);
-        EXPECT_THAT(OutOfOrder(members, row.order), testing::IsEmpty()) << testing::PrintToString(members);
-        EXPECT_FALSE(members.empty());
+        const std::string name = Engine::TypeName(typeid(*row.feature));
+        SCOPED_TRACE(name);
+        EXPECT_NE(dynamic_cast<const Kelmaro::InjectableFeature*>(row.feature.get()), nullptr);
+        EXPECT_EQ(Outline(*row.feature), row.members);
+        for (const std::string& member : row.members) {
+            EXPECT_THAT(pipelines, testing::Not(testing::Contains(testing::EndsWith(" " + member))));
+        }
+        EXPECT_THAT(pipelines, testing::Not(testing::Contains(testing::EndsWith(name))));
     }
 }
 
-/// The members of one feature of the pipeline, by its name, also when it is nested in another feature; empty when
-/// the pipeline does not hold it.
-std::vector<std::string> MembersOf(const Engine::Entities::Systems& pipeline, const std::string& feature) {
-    for (const auto& member : pipeline.members()) {
-        const Engine::Entities::ISystem& system = *member;
-        const auto* nested = dynamic_cast<const Engine::Entities::Systems*>(&system);
-        if (Engine::TypeName(typeid(system)) == feature) {
-            return nested ? MemberNames(*nested) : std::vector<std::string>{};
+/// The bindings as lines such as "single DungeonService"; a run of bindings of one contract is one line.
+std::vector<std::string> Describe(std::span<const BindingSummary> bindings) {
+    std::vector<std::string> lines;
+    for (const BindingSummary& binding : bindings) {
+        static constexpr std::array Lifetimes{"instance", "single", "at once", "per request"};
+        std::string line = fmt::format("{} {}", Lifetimes[size_t(binding.lifetime)], binding.type);
+        if (!binding.identifier.empty()) {
+            line += fmt::format(" \"{}\"", binding.identifier);
         }
-        if (nested) {
-            if (std::vector<std::string> found = MembersOf(*nested, feature); !found.empty()) {
-                return found;
-            }
+        if (lines.empty() || lines.back() != line) {
+            lines.push_back(std::move(line));
         }
     }
-    return {};
+    return lines;
 }
 
-TEST_F(GameTest, TheItemAndSpinFeaturesHoldTheirSystemsInTheFixedOrder) {
-    ASSERT_TRUE(RunUntilBooted());
-    const auto& variable = Engine::SceneContainer::Of("Core").Resolve<Kelmaro::VariableStepSystems>();
-    const std::vector<std::string> items = {"InitProgressionItemsSystem",
-                                            "AddShurikenByItemSystem",
-                                            "HealPlayerByItemSystem",
-                                            "RaiseMaxHealthByItemSystem",
-                                            "RaiseAttackBoostByItemSystem",
-                                            "RaiseArmorByItemSystem",
-                                            "RaiseCritDamageModifierByItemSystem",
-                                            "RaiseCritChanceByItemSystem",
-                                            "RaiseEvasionChanceByItemSystem",
-                                            "RaiseLifestealByItemSystem",
-                                            "LifeStealSystem",
-                                            "RaiseMultipleAttackByItemSystem",
-                                            "CameraShakeOnCriticalSystem"};
-    const std::vector<std::string> itemMembers = MembersOf(variable, "ItemsSystem");
-    EXPECT_THAT(OutOfOrder(itemMembers, items), testing::IsEmpty()) << testing::PrintToString(itemMembers);
-    EXPECT_EQ(itemMembers, items) << "every item system is there, the camera shake last";
-    EXPECT_THAT(MembersOf(variable, "SpinSystems"), testing::ElementsAre("SkillSystem", "NewItemOnSpinSystem"));
-    EXPECT_THAT(MembersOf(variable, "SkillSystem"),
-                testing::ElementsAre("ResetBonusPointsSystem", "SkillsDistributionSystem", "ItemSkillsCheckSystem",
-                                     "ItemSkillQueueSystem"));
-}
+struct InstallerRow {
+    int order;
+    std::string installer;
+    std::vector<std::string> binds;
+};
 
-TEST_F(GameTest, TheDungeonFeatureHoldsItsSystemsInTheirOrder) {
+/// The feature installers that the core container runs, with what each binds and how.
+const std::vector<InstallerRow> FeatureInstallers = {
+    // The views read the dungeon service through its narrower interface; that binding hands out the same object.
+    {1, "DungeonInstaller", {"single DungeonService", "single IDungeonProgress"}},
+    {2, "ScrolledListInstaller", {"per request ScrolledListItemFactory"}},
+    {3, "SaveInstaller", {"single SaveService"}},
+    {4, "ComponentCacheInstaller", {"single ComponentCache"}},
+    {5, "GameStateInstaller", {"single GameStateService"}},
+    {6, "AnalyticsInstaller", {"at once AnalyticsService", "at once IAnalyticsService"}},
+    {7, "StorageInstaller", {"at once IStorageService", "at once AutoSaveSystem"}},
+    {8, "ResourceInstaller", {"single ResourceService", "at once ResourceConsoleCommands"}},
+    {9, "SkinInstaller", {"single SkinService", "at once SkinCommands"}},
+    {10, "AdsInstaller", {"single IAdService"}},
+    // One binding for each processor type.
+    {11, "GameObjectEntityInstaller", {"single EntityProcessorService", "single IGameObjectEntity"}},
+    {12, "TimerInstaller", {"single TimerService"}},
+    {13, "CharacterProgressionInstaller", {"single CharacterStatService", "single CharacterProgressionService"}},
+    {14, "PerksInstaller", {"single PerksService", "single SimpleUpgradesService"}},
+    {15, "SkillInstaller", {"single SkillService"}},
+    {16, "HapticFeedbackInstaller", {"single IHapticFeedbackService"}},
+    {17, "OnboardingInstaller", {"single OnboardingService", "at once OnboardingConsoleCommands"}},
+    {18, "PlayerInstaller", {"single PlayerService"}},
+};
+
+TEST_F(GameTest, TheCoreContainerRunsTheFeatureInstallersInTheirOrderWithTheirLifetimes) {
     ASSERT_TRUE(RunUntilBooted());
-    const auto& fixed = Engine::SceneContainer::Of("Core").Resolve<Kelmaro::FixedStepSystems>();
-    EXPECT_THAT(MembersOf(fixed, "DungeonSystems"),
-                testing::ElementsAre("LoadDungeonSystem", "WaveProgressionSystem", "FadeDungeonAfterVacuumSystem",
-                                     "RemoveGameSceneSystem", "SaveDungeonSystem", "LevelAttemptResetSystem",
-                                     "LevelAttemptSystem"));
+    std::vector<std::string> expected = {"instance Container", "instance Contexts", "single VariableStepSystems",
+                                         "single FixedStepSystems", "instance GameController"};
+    for (size_t i = 0; i < FeatureInstallers.size(); ++i) {
+        ASSERT_EQ(FeatureInstallers[i].order, int(i) + 1) << FeatureInstallers[i].installer;
+        expected.insert(expected.end(), FeatureInstallers[i].binds.begin(), FeatureInstallers[i].binds.end());
+    }
+    Engine::Container& core = Engine::SceneContainer::Of("Core");
+    const std::vector<std::string> bound = Describe(core.bindings());
+    ASSERT_GE(bound.size(), expected.size()) << testing::PrintToString(bound);
+    EXPECT_THAT(std::vector(bound.begin(), bound.begin() + std::ptrdiff_t(expected.size())),
+                testing::ElementsAreArray(expected));
+    for (size_t i = expected.size(); i < bound.size(); ++i) {
+        EXPECT_THAT(expected, testing::Not(testing::Contains(bound[i])))
+            << "only the scene's own installers follow the core installer";
+    }
+
+    EXPECT_NE(&core.Resolve<Kelmaro::ScrolledListItemFactory>(), &core.Resolve<Kelmaro::ScrolledListItemFactory>())
+        << "each list has a factory of its own";
+    EXPECT_EQ(&core.Resolve<Kelmaro::DungeonService>(), &core.Resolve<Kelmaro::DungeonService>());
+    EXPECT_EQ(&core.Resolve<Kelmaro::IDungeonProgress>(),
+              static_cast<Kelmaro::IDungeonProgress*>(&core.Resolve<Kelmaro::DungeonService>()));
+    EXPECT_THAT(Engine::Commands().names(), testing::IsSupersetOf({"AddCoins", "ChangeSkin", "RunTutorial"}))
+        << "the commands are made at once, though nothing asks for them";
+
+    Engine::Container& boot = Engine::SceneContainer::Of("Boot");
+    const std::vector<std::string> booted = Describe(boot.bindings());
+    const auto contexts = std::ranges::find(booted, "instance Contexts");
+    ASSERT_NE(contexts, booted.end());
+    EXPECT_THAT(std::vector(contexts, booted.end()),
+                testing::ElementsAre("instance Contexts", "at once IStorageService", "at once AutoSaveSystem",
+                                     "single GameStateService", "single FrameTimer"));
+    EXPECT_EQ(&core.Resolve<Kelmaro::FrameTimer>(), &boot.Resolve<Kelmaro::FrameTimer>());
+    EXPECT_NE(&core.Resolve<Kelmaro::GameStateService>(), &boot.Resolve<Kelmaro::GameStateService>())
+        << "the core scene has a game state service of its own";
 }
 
 } // namespace

@@ -84,14 +84,18 @@ struct LifetimeCase {
     std::function<void(Container&, Clock&)> bind;
     int madeAtStart;
     bool isShared;
+    BindingLifetime summary;
 };
 
 TEST_F(Injection, EachLifetimeMakesItsInstancesWhenItShould) {
     const std::vector<LifetimeCase> cases{
-        {"single", [](Container& c, Clock&) { c.Bind<IClock, Clock>(); }, 0, true},
-        {"single, made at once", [](Container& c, Clock&) { c.Bind<IClock, Clock>().AtOnce(); }, 1, true},
-        {"new per request", [](Container& c, Clock&) { c.Bind<IClock, Clock>().PerRequest(); }, 0, false},
-        {"instance", [](Container& c, Clock& clock) { c.BindInstance<IClock>(clock); }, 0, true},
+        {"single", [](Container& c, Clock&) { c.Bind<IClock, Clock>(); }, 0, true, BindingLifetime::Single},
+        {"single, made at once", [](Container& c, Clock&) { c.Bind<IClock, Clock>().AtOnce(); }, 1, true,
+         BindingLifetime::AtOnce},
+        {"new per request", [](Container& c, Clock&) { c.Bind<IClock, Clock>().PerRequest(); }, 0, false,
+         BindingLifetime::PerRequest},
+        {"instance", [](Container& c, Clock& clock) { c.BindInstance<IClock>(clock); }, 0, true,
+         BindingLifetime::Instance},
     };
     for (const LifetimeCase& lifetime : cases) {
         Counter made;
@@ -109,6 +113,10 @@ TEST_F(Injection, EachLifetimeMakesItsInstancesWhenItShould) {
         if (lifetime.what == "instance") {
             EXPECT_EQ(&first, &instance);
         }
+        EXPECT_THAT(scoped.bindings(), ElementsAre(BindingSummary{"Container", "", BindingLifetime::Instance},
+                                                   BindingSummary{"Counter", "", BindingLifetime::Instance},
+                                                   BindingSummary{"IClock", "", lifetime.summary}))
+            << lifetime.what;
     }
 }
 

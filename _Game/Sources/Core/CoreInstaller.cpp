@@ -21,6 +21,7 @@
 #include "_Game/Sources/Features/Tutorial/OnboardingSystem.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_KelmaroCommon/Scripts/Collections/ComponentCache.h"
+#include "_KelmaroCommon/Scripts/ScrolledLists/ScrolledListItemFactory.h"
 #include "_KelmaroCommon/Scripts/Storage/StorageInstaller.h"
 
 namespace Kelmaro {
@@ -40,6 +41,7 @@ void CoreInstaller::InstallBindings(Engine::Container& container) {
 
 void CoreInstaller::InstallFeatures(Engine::Container& container) {
     container.Install<DungeonInstaller>();
+    container.Install<ScrolledListInstaller>();
     container.Install<SaveInstaller>();
     container.Install<Common::ComponentCacheInstaller>();
     container.Install<GameStateInstaller>();

@@ -59,7 +59,7 @@ Engine::Task<> AbsorbItemsSpawnSystem::SpawnBalls() {
     game.isSpawnAbsorbingItemsRequest(false);
 }
 
-AbsorbItemsSystems::AbsorbItemsSystems(Contexts& contexts) : InjectableFeature("AbsorbItemsSystems") {
+CellItemsSystem::CellItemsSystem(Contexts& contexts) : InjectableFeature("CellItemsSystem") {
     Add<AbsorbItemsSpawnSystem>(contexts);
 }
 

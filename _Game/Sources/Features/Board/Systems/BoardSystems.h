@@ -45,9 +45,9 @@ private:
 };
 
 /// The scattering of currency balls over the board, from an earlier design of the stage; no pipeline builds it.
-class AbsorbItemsSystems final : public InjectableFeature {
+class CellItemsSystem final : public InjectableFeature {
 public:
-    explicit AbsorbItemsSystems(Contexts& contexts);
+    explicit CellItemsSystem(Contexts& contexts);
 };
 
 } // namespace Kelmaro

@@ -10,6 +10,8 @@
 #include "_Game/Sources/Features/Tutorial/Brain/TutorialTriggers.h"
 #include "_KelmaroCommon/Scripts/Storage/IStorageService.h"
 
+#include <algorithm>
+
 namespace Kelmaro {
 
 namespace {
@@ -43,7 +45,8 @@ void OnboardingConsoleCommands::RunTutorial(std::string uniqueKey) {
             return;
         }
     }
-    Engine::Log::Warning("No tutorial of the loaded scenes has the key '{}'.", uniqueKey);
+    Engine::Log::Error("No tutorial of the loaded scenes has the key '{}'; the keys are: {}.", uniqueKey,
+                       fmt::join(TutorialKeys(), ", "));
 }
 
 void OnboardingConsoleCommands::ListTutorials() {
@@ -58,7 +61,14 @@ void OnboardingConsoleCommands::ListTutorials() {
 }
 
 void OnboardingConsoleCommands::ResetTutorial(std::string uniqueKey) {
-    _storage->SetBool(TutorialBrain::StorageKey(uniqueKey), false);
+    // A tutorial of a scene that is not loaded is known by its stored state; a mistyped key is known by neither.
+    const std::string key = TutorialBrain::StorageKey(uniqueKey);
+    if (!_storage->HasKey(key) && std::ranges::count(TutorialKeys(), uniqueKey) == 0) {
+        Engine::Log::Error("No tutorial has the key '{}'; the keys of the loaded scenes are: {}.", uniqueKey,
+                           fmt::join(TutorialKeys(), ", "));
+        return;
+    }
+    _storage->SetBool(key, false);
 }
 
 void OnboardingConsoleCommands::FinishTutorial() {
