@@ -14,6 +14,7 @@
 #include "_Game/Sources/Generated/Meta/MetaMatcher.h"
 #include "_KelmaroCommon/Scripts/Storage/PrefsStorage.h"
 
+#include <functional>
 #include <limits>
 
 using namespace Kelmaro;
@@ -55,7 +56,11 @@ protected:
 
     Engine::Ref<Skin> Named(std::string_view name) const { return service->GetSkinByName(name); }
     std::string Current() const {
-        return contexts.meta().hasCurrentSkin() ? contexts.meta().currentSkin().value->name() : "none";
+        if (!contexts.meta().hasCurrentSkin()) {
+            return "none";
+        }
+        const Engine::Ref<Skin>& worn = contexts.meta().currentSkin().value;
+        return worn ? worn->name() : "nothing";
     }
 
     Contexts contexts;
@@ -133,10 +138,16 @@ TEST_F(SkinsTest, TheConsoleCommandsUnlockAndEquipByNameAndRefuseAnUnknownName) 
     EXPECT_EQ(Current(), "Spotted");
     EXPECT_FALSE(service->IsUnlocked(Named("Spotted"))) << "changing is not unlocking";
 
-    for (const char* line : {"ChangeSkin Nobody", "UnlocSkin Nobody"}) {
-        Engine::Commands().Execute(line);
-        EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("No skin is named \"Nobody\""))) << line;
-        EXPECT_EQ(Current(), "Spotted") << line;
+    const struct {
+        std::string_view what;
+        std::function<void()> call;
+    } unknown[] = {{"ChangeSkin command", [] { Engine::Commands().Execute("ChangeSkin Nobody"); }},
+                   {"UnlocSkin command", [] { Engine::Commands().Execute("UnlocSkin Nobody"); }},
+                   {"service by name", [this] { service->ChangeSkin("Nobody"); }}};
+    for (const auto& attempt : unknown) {
+        attempt.call();
+        EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("No skin is named \"Nobody\""))) << attempt.what;
+        EXPECT_EQ(Current(), "Spotted") << attempt.what;
     }
 
     ASSERT_TRUE(Engine::Commands().Execute("UnlockAllSkins"));

@@ -1,6 +1,7 @@
 #include "_Game/Sources/Features/Skins/Services/SkinService.h"
 
 #include "Engine/Core/EnumNames.h"
+#include "Engine/Core/Log.h"
 #include "_Game/Sources/Features/Resources/Services/ResourceService.h"
 #include "_Game/Sources/Features/Skins/Components/SkinComponents.h"
 #include "_Game/Sources/Generated/Contexts.h"
@@ -53,7 +54,12 @@ void SkinService::ChangeSkin(const Engine::Ref<Skin>& skin) {
 }
 
 void SkinService::ChangeSkin(std::string_view name) {
-    ChangeSkin(GetSkinByName(name));
+    // Equipping a name that no skin has would leave the character wearing nothing.
+    if (const Engine::Ref<Skin> skin = GetSkinByName(name)) {
+        ChangeSkin(skin);
+    } else {
+        Engine::Log::Error("No skin is named \"{}\"; the worn skin stays.", name);
+    }
 }
 
 Engine::Ref<Skin> SkinService::GetSkinByName(std::string_view name) const {

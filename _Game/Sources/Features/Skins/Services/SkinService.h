@@ -27,6 +27,7 @@ public:
     /// Stores the unlock, and announces it unless the skin is the default one or was unlocked already.
     void UnlockSkin(const Engine::Ref<Skin>& skin, bool autoEquip);
     void ChangeSkin(const Engine::Ref<Skin>& skin);
+    /// An unknown name is reported and changes nothing.
     void ChangeSkin(std::string_view name);
 
     /// Null when no configured skin has that name.
