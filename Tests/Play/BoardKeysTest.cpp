@@ -96,32 +96,36 @@ protected:
     static constexpr std::string_view ChestRoomPanel = "End Screen/Won/Offers/Chest Room";
 };
 
-TEST_F(BoardKeysTest, AKeyHitOnTheFirstBoardIsOwnedAtOnceShownInTheRunAndStillOwnedAfterARestart) {
+TEST_F(BoardKeysTest, AKeyHitOnTheFirstBoardCountsForTheRunAndShowsInItsDisplayButIsNotBanked) {
     OpenGame();
     EXPECT_EQ(LitSlots(MenuKeys), 0);
     ASSERT_TRUE(StartLevel());
     ASSERT_TRUE(KeyShown()) << "the first board is one for keys, and a new player holds none";
     EXPECT_EQ(LitSlots(RunKeys), 0);
 
+    MetaContext& meta = Contexts::sharedInstance().meta();
+    const auto runKeys = [&meta] { return meta.roundResources().values.at(ResourceType::Key); };
     const Engine::Ref<Engine::GameObject> key = BoardKey().gameObject().instance;
     ThrowAt(key->transform()->position());
-    ASSERT_TRUE(RunUntil([] { return OwnedKeys() == 1; }, 5)) << "the shuriken never took the key";
+    ASSERT_TRUE(RunUntil([&] { return meta.hasRoundResources() && runKeys() == 1; }, 5))
+        << "the shuriken never took the key";
     RunFor(0.5);
     EXPECT_FALSE(key) << "a taken key leaves the board";
-    EXPECT_EQ(LitSlots(RunKeys), 1);
+    EXPECT_EQ(OwnedKeys(), 0) << "it belongs to the run";
+    EXPECT_EQ(LitSlots(RunKeys), 1) << "the run's display adds the run's keys to the owned ones";
 
     PlayToTheEndScreen();
     EXPECT_EQ(LitSlots(RunKeys), 1) << "the level's end neither adds nor drops it";
     ASSERT_TRUE(Press("EndGameRewardVideoButton"));
     ASSERT_TRUE(WatchTheAd());
-    EXPECT_EQ(LitSlots(RunKeys), 1) << "nor does the doubled reward, which leaves the run its coins alone";
+    EXPECT_EQ(LitSlots(RunKeys), 0) << "the doubled reward leaves the run its coins alone, so the owned keys show";
     CollectAndGoBack();
-    EXPECT_EQ(OwnedKeys(), 1) << "the bank adds it no second time";
-    EXPECT_EQ(LitSlots(MenuKeys), 1);
+    EXPECT_EQ(OwnedKeys(), 0) << "the bank takes coins only";
+    EXPECT_EQ(LitSlots(MenuKeys), 0);
 
     OpenGame();
-    EXPECT_EQ(OwnedKeys(), 1) << "kept in the settings store";
-    EXPECT_EQ(LitSlots(MenuKeys), 1);
+    EXPECT_EQ(OwnedKeys(), 0);
+    EXPECT_EQ(LitSlots(MenuKeys), 0);
 }
 
 TEST_F(BoardKeysTest, KeysShowOnEverySecondBoardUntilThreeAreOwnedWhichAWonLevelAnswersWithTheChestRoom) {

@@ -67,28 +67,26 @@ TEST_F(MetaGameTest, TheSkinCommandsUnlockAndEquipTheShippedSkins) {
     EXPECT_EQ(meta().currentSkin().value, config.skins.front());
 }
 
-TEST_F(MetaGameTest, AKeyOnABoardIsCollectedByWhatTouchesItShrinksAwayAndIsOwnedOnce) {
+TEST_F(MetaGameTest, AKeyOnABoardIsCollectedByWhatTouchesItShrinksAwayAndCountsForTheRun) {
     LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
         {"name": "Key", "template": "Templates/Board/Key.json", "position": [1, 1]},
         {"name": "Toucher", "position": [3, 1], "components": {
             "Rigidbody2D": {"bodyType": "Kinematic", "gravityScale": 0},
             "CircleCollider2D": {"radius": 0.2}, "CollisionEventsDetector": {}, "GameObjectEntity": {}}}])");
     meta().ReplaceRoundResources({{ResourceType::Key, 0}});
-    const auto owned = [] { return meta().storedResources().values.at(ResourceType::Key); };
     RunFor(0.2);
     ASSERT_TRUE(Exists("Key")) << "nothing touched it yet";
-    EXPECT_EQ(owned(), 0);
+    EXPECT_EQ(meta().roundResources().values.at(ResourceType::Key), 0);
 
     Find("Toucher")->transform()->position({1, 1, 0});
     ASSERT_TRUE(RunUntil([] { return Find("Key")->transform()->localScale().x < 1; }, 1));
     RunFor(0.1);
     ASSERT_TRUE(Exists("Key"));
     EXPECT_FLOAT_EQ(Find("Key")->transform()->localScale().x, 0) << "it shrinks within a tenth of a second";
-    EXPECT_EQ(owned(), 1);
+    EXPECT_EQ(meta().roundResources().values.at(ResourceType::Key), 1);
     RunFor(0.3);
     EXPECT_FALSE(Exists("Key")) << "and is gone once its animation has played";
-    EXPECT_EQ(owned(), 1) << "counted once";
-    EXPECT_EQ(meta().roundResources().values.at(ResourceType::Key), 0) << "and not again at the run's end";
+    EXPECT_EQ(meta().roundResources().values.at(ResourceType::Key), 1) << "counted once";
 }
 
 TEST_F(MetaGameTest, TheOffersViewShowsThePanelOfTheStoredOfferAfterAWonLevelOnly) {

@@ -93,7 +93,7 @@ TEST_F(ProgressTest, PurchasesPayOnlyWhatIsOwned) {
     EXPECT_EQ(resources->GetAmount(ResourceType::SoftCurrency), 12);
 }
 
-TEST_F(ProgressTest, ARunGathersItsCoinsAndBanksThemOncePerRequestWhileAPickedKeyIsOwnedAtOnce) {
+TEST_F(ProgressTest, ARunGathersItsCollectiblesAndBanksOnlyItsCoinsOncePerRequest) {
     gameState->SetState(Kelmaro::GameState::Gameplay);
     RunSteps();
     for (const Kelmaro::Resource worth :
@@ -105,15 +105,12 @@ TEST_F(ProgressTest, ARunGathersItsCoinsAndBanksThemOncePerRequestWhileAPickedKe
     }
     RunSteps();
     EXPECT_EQ(meta().roundResources().values.at(ResourceType::SoftCurrency), 35);
-    EXPECT_EQ(meta().roundResources().values.at(ResourceType::Key), 0) << "keys are not left to the run's end";
-    EXPECT_EQ(resources->GetAmount(ResourceType::Key), 2);
-    EXPECT_EQ(storage->GetInt("kel.resource.Key"), 2);
-    EXPECT_EQ(resources->GetAmount(ResourceType::SoftCurrency), 0) << "coins wait for the bank";
+    EXPECT_EQ(meta().roundResources().values.at(ResourceType::Key), 2);
 
     meta().CreateEntity().isCollectRoundResourcesRequest(true);
     RunSteps();
     EXPECT_EQ(resources->GetAmount(ResourceType::SoftCurrency), 35);
-    EXPECT_EQ(resources->GetAmount(ResourceType::Key), 2) << "and the bank adds no key a second time";
+    EXPECT_EQ(resources->GetAmount(ResourceType::Key), 0);
     meta().CreateEntity().isCollectRoundResourcesRequest(true);
     RunSteps();
     EXPECT_EQ(resources->GetAmount(ResourceType::SoftCurrency), 70) << "the run's coins are banked again";

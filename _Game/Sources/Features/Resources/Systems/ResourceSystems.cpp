@@ -60,15 +60,8 @@ void AddRoundResourceSystem::Execute(std::span<const GameEntity> entities) {
     std::map<ResourceType, int> values = meta.hasRoundResources() ? meta.roundResources().values : EmptyResources();
     for (const GameEntity& entity : entities) {
         const Resource& resource = entity.resource().value;
-        if (resource.resourceType == ResourceType::Key) {
-            // The end of a run banks its coins alone, and the boards stop offering keys by the owned count: a picked
-            // key is the player's at once, whether the level is won, lost or left.
-            _resourceService->Add(resource);
-        } else {
-            values[resource.resourceType] += resource.amount;
-        }
+        values[resource.resourceType] += resource.amount;
     }
-    // Replaced even when only keys came, so that the run's key display, which adds the owned keys, hears of them.
     meta.ReplaceRoundResources(std::move(values));
 }
 

@@ -48,7 +48,7 @@ private:
     Engine::Injected<Common::IStorageService> _storage{this};
 };
 
-/// Counts each collected amount on the board into the run's resources; a key goes straight to the owned ones.
+/// Counts each collected amount on the board into the run's resources.
 class AddRoundResourceSystem final : public Engine::Entities::ReactiveSystem<GameEntity>, public Engine::Injectable {
 public:
     explicit AddRoundResourceSystem(Contexts& contexts);
@@ -58,7 +58,6 @@ private:
     void Execute(std::span<const GameEntity> entities) override;
 
     Contexts& _contexts;
-    Engine::Injected<ResourceService> _resourceService{this};
 };
 
 /// Banks the coins of the run into the owned amounts; the run's other currencies stay behind.
