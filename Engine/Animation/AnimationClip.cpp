@@ -84,7 +84,7 @@ AnimationTrack::AnimationTrack() {
 }
 
 void AnimationTrack::Describe(Fields& fields) {
-    fields.Add("path", path).Tooltip("From the animator's object; empty for that object");
+    fields.Add("path", path).Tooltip("From the animator's object; empty for that object; * for its first child");
     fields.Add("ease", ease).Tooltip("Between keys that name no easing of their own");
     for (size_t i = 0; i < curves.size(); ++i) {
         fields.Add(PropertyNames[i], curves[i]);

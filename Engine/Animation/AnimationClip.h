@@ -49,7 +49,8 @@ struct AnimationTrack {
 
     Ref<Sprite> SpriteAt(float time) const;
 
-    /// From the animator's object; empty for that object itself.
+    /// Names of children from the animator's object down, split by "/"; empty for that object itself. A "*" stands
+    /// for whichever child comes first, such as a look that is put on and taken off while the game runs.
     std::string path;
     Ease ease = Ease::InOutSine;
     /// Indexed by AnimatedProperty; sprites have their own list.

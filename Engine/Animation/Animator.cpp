@@ -25,6 +25,8 @@ public:
         Vector3 position;
         Quaternion rotation;
         Vector3 scale{1};
+        /// Something stood at the path when it was bound; once that is gone, the path is followed again.
+        bool wasFound = false;
     };
 
     struct Layer {
@@ -88,6 +90,21 @@ namespace {
 
 float ClipLength(const AnimatorState& state) {
     return state.clip ? state.clip->duration : 1;
+}
+
+/// Follows a track's path down from `at`; a "*" takes the first child, whatever its name.
+Ref<Transform> FollowPath(Ref<Transform> at, std::string_view path) {
+    while (at && !path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        if (name == "*") {
+            at = at->childCount() > 0 ? at->GetChild(0) : Ref<Transform>();
+        } else {
+            at = at->Find(name);
+        }
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return at;
 }
 
 float ClipTime(const AnimatorState& state, float time) {
@@ -316,9 +333,15 @@ void AnimatorPlayback::Pose(const AnimationClip& clip, float time, float weight)
 
 AnimatorPlayback::Bound* AnimatorPlayback::Bind(const std::string& path) {
     auto found = _bound.find(path);
+    // A part taken away, such as a look that was changed, may have a successor at the same path.
+    if (found != _bound.end() && found->second.wasFound && !found->second.transform) {
+        _bound.erase(found);
+        found = _bound.end();
+    }
     if (found == _bound.end()) {
         Bound bound;
-        bound.transform = path.empty() ? _animator.transform() : _animator.transform()->Find(path);
+        bound.transform = FollowPath(_animator.transform(), path);
+        bound.wasFound = static_cast<bool>(bound.transform);
         if (bound.transform) {
             bound.colored = Appearance::FindColored(*bound.transform->gameObject());
             bound.pictured = Appearance::FindPictured(*bound.transform->gameObject());

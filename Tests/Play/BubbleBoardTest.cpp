@@ -140,6 +140,29 @@ protected:
         return all;
     }
 
+    /// The set's one key stands inside the walls, clear of every bubble, and nothing but a shuriken takes it.
+    void ExpectOneKeyInTheOpen(const std::vector<GameEntity>& bubbles) {
+        std::vector<GameEntity> keys;
+        for (const GameEntity& entity : game().GetGroup(GameMatcher::Collectible()).GetEntities(_buffer)) {
+            if (entity.hasResource() && entity.resource().value.resourceType == ResourceType::Key) {
+                keys.push_back(entity);
+            }
+        }
+        ASSERT_EQ(keys.size(), 1u) << "one key in each set";
+        const Engine::Ref<Engine::GameObject> key = keys[0].gameObject().instance;
+        EXPECT_TRUE(key->activeInHierarchy()) << "a first stage shows its key to a player who holds none";
+        EXPECT_FALSE(keys[0].isCollected()) << "nothing on the board takes it before a shuriken comes";
+        const Engine::Vector3 at = key->transform()->position();
+        const float reach = key->RequireComponent<Engine::CircleCollider2D>()->radius();
+        EXPECT_TRUE(at.x - reach > -5.0f && at.x + reach < 5.0f && at.y + reach < 3.0f) << "inside the walls";
+        for (const GameEntity& bubble : bubbles) {
+            const Engine::Ref<Engine::GameObject> object = bubble.gameObject().instance;
+            const float apart = glm::length(object->transform()->position() - at);
+            EXPECT_GE(apart, reach + object->RequireComponent<Engine::CircleCollider2D>()->radius())
+                << "the key covers " << object->name();
+        }
+    }
+
     void ChangeSet(const std::string& set) {
         _stage->waves[0].bubbleSet = Engine::Resources::Load<Engine::GameObject>(set);
     }
@@ -187,6 +210,7 @@ TEST_F(BubbleBoardTest, EveryShippedBubbleSetComesOutAtTheSpawnerWithOneArmoured
         }
         EXPECT_FALSE(game().isResetItem()) << "the choice waits a moment";
         RunFor(0.2);
+        ExpectOneKeyInTheOpen(bubbles);
         ASSERT_TRUE(game().isResetItem());
         const GameEntity reset = game().resetItemEntity();
         EXPECT_TRUE(reset.isBubbleArmor());

@@ -10,6 +10,7 @@
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/GameState/Services/GameStateService.h"
+#include "_Game/Sources/Features/Offers/Components/OfferComponent.h"
 #include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
@@ -61,6 +62,8 @@ protected:
         meta.ReplaceCurrentWave(1, Engine::Ref<DungeonWaveConfig>(&dungeon->stages[1]->waves[1]));
         _gameState->SetState(GameState::Gameplay);
         RunFrames(2);
+        meta.storedResources().values[ResourceType::Key] = 2;
+        meta.ReplaceStoredResources(meta.storedResources().values);
         meta.ReplaceRoundResources({{ResourceType::SoftCurrency, 35},
                                     {ResourceType::Key, 0},
                                     {ResourceType::HardCurrency, 0},
@@ -83,6 +86,21 @@ protected:
         return picture.GetPixel(static_cast<int>(point.x), static_cast<int>(point.y));
     }
 
+    /// How many pixels of that piece of the interface are drawn yellow.
+    static int YellowPixels(const Engine::Bitmap& picture, std::string_view path) {
+        const Engine::Ref<Engine::RectTransform> rect = Find(path)->transform().As<Engine::RectTransform>();
+        const Engine::Rect local = rect->rect();
+        const Engine::Vector3 low = rect->TransformPoint({local.x, local.y, 0});
+        const Engine::Vector3 high = rect->TransformPoint({local.x + local.width, local.y + local.height, 0});
+        int yellow = 0;
+        for (int y = static_cast<int>(std::min(low.y, high.y)); y < static_cast<int>(std::max(low.y, high.y)); ++y) {
+            for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+                yellow += IsYellow(picture.GetPixel(x, y)) ? 1 : 0;
+            }
+        }
+        return yellow;
+    }
+
     static bool IsGreen(Engine::Color colour) { return colour.g > 0.55f && colour.g > colour.r + 0.2f; }
     static bool IsYellow(Engine::Color colour) { return colour.r > 0.7f && colour.g > 0.6f && colour.b < 0.4f; }
 
@@ -94,6 +112,8 @@ protected:
 TEST_F(LevelScreensTest, TheRunDisplayTheReviveOfferAndBothEndScreensAreDrawn) {
     const std::unique_ptr<Engine::Bitmap> hud = Capture("RunHud");
     EXPECT_TRUE(IsYellow(ColourAt(*hud, "Hud/Top Band/Stage Progress/Current Stage"))) << "the stage being played";
+    EXPECT_GT(YellowPixels(*hud, "Hud/Top Band/Keys/Slot 1"), 100) << "two keys owned";
+    EXPECT_EQ(YellowPixels(*hud, "Hud/Top Band/Keys/Slot 2"), 0) << "of three";
 
     // The pause shows where the run stands: the second stage, its first wave cleared and its second being fought.
     Engine::Ref<Engine::RectTransform> pause =
@@ -132,6 +152,13 @@ TEST_F(LevelScreensTest, TheRunDisplayTheReviveOfferAndBothEndScreensAreDrawn) {
     const std::unique_ptr<Engine::Bitmap> won = Capture("WonScreen");
     EXPECT_TRUE(IsGreen(ColourAt(*won, "Windows/End Screen/Won/Collect Button")));
     EXPECT_TRUE(IsYellow(ColourAt(*won, "Windows/End Screen/Won/Double Button", 0.92f)));
+    EXPECT_FALSE(Find("Windows/End Screen/Won/Offers/Chest Room")->activeInHierarchy()) << "no offer";
+
+    contexts().meta().ReplaceOffer(Kelmaro::OfferType::ChestRoom, 0);
+    RunFor(0.5);
+    const std::unique_ptr<Engine::Bitmap> chest = Capture("WonScreenChestRoom");
+    EXPECT_TRUE(Find("Windows/End Screen/Won/Offers/Chest Room")->activeInHierarchy());
+    EXPECT_GT(YellowPixels(*chest, "Windows/End Screen/Won/Offers/Chest Room/Icon"), 100) << "the chest";
 }
 
 } // namespace

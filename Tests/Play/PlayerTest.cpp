@@ -421,7 +421,7 @@ TEST_F(PlayerTest, TheHerosLookFollowsItsHurtAndEachShotMakesItHop) {
     const GameEntity player = ArmedPlayer(1);
     const Engine::Ref<Engine::Transform> hero = player.transform().instance;
     const Engine::Ref<Engine::SpriteRenderer> hurtFace =
-        hero->Find("Body/HurtFace")->gameObject()->RequireComponent<Engine::SpriteRenderer>();
+        hero->Find("Body/Look/Green/HurtFace")->gameObject()->RequireComponent<Engine::SpriteRenderer>();
     EXPECT_FLOAT_EQ(hurtFace->color.a, 0) << "unhurt";
     player.ReplaceHealth(player.maxHealth().value / 4);
     RunFrames(2);

@@ -52,9 +52,10 @@ protected:
     SkinService* skins = nullptr;
 };
 
-TEST_F(SkinViewsTest, TheHeroWearsTheCurrentSkinAndChangesOnlyForAnotherOne) {
+TEST_F(SkinViewsTest, TheHeroWearsTheDefaultOrTheCurrentSkinAndChangesOnlyForAnotherOne) {
     const Ref<GameObject> hero = Find("Skinned Hero");
-    EXPECT_EQ(hero->transform()->childCount(), 0) << "no skin is worn until one is equipped";
+    ASSERT_EQ(hero->transform()->childCount(), 1);
+    EXPECT_EQ(hero->transform()->GetChild(0)->gameObject()->name(), "Green") << "the default until one is equipped";
 
     skins->ChangeSkin("Ember");
     RunFrames(3);

@@ -228,6 +228,24 @@ TEST_F(AnimatorTest, AnimatorSwitchedOffByItsOwnEventOrClipStopsThereAndStartsAf
         << "the default in-out-sine easing, a quarter of the way";
 }
 
+TEST_F(AnimatorTest, AStarInAPathFollowsWhicheverLookIsWornEvenOneChangedWhileItPlays) {
+    LoadScene(R"([{"name": "Frog", "components": {"Animator": {"controller": {
+        "type": "AnimatorController", "layers": [{"states": [{"name": "Glow", "clip": {"type": "AnimationClip",
+            "duration": 1, "loop": true, "tracks": [{"path": "Look/*/Face", "ease": "Linear",
+                "color": [[0, "#ff0000"], [1, "#ff0000"]]}]}}]}]}}},
+        "children": [{"name": "Look", "children": [
+            {"name": "Green", "children": [{"name": "Face", "components": {"Paint": {}}}]}]}]}])",
+              "Frog");
+    RunFrames(2);
+    EXPECT_EQ(Find<Paint>("Frog/Look/Green/Face")->color, Color::Red()) << "the look of whatever name";
+
+    const Ref<GameObject> ember = GameObject::Create("Ember", Find("Frog/Look")->transform());
+    GameObject::Create("Face", ember->transform())->AddComponent<Paint>();
+    Destroy(Find("Frog/Look/Green"));
+    RunFrames(3);
+    EXPECT_EQ(Find<Paint>("Frog/Look/Ember/Face")->color, Color::Red()) << "the look put on in its place";
+}
+
 TEST_F(AnimatorTest, BrokenControllersAreRefusedWithTheirFault) {
     struct Case {
         std::string_view layers;

@@ -60,10 +60,8 @@ void MoveDrawnToLayer(Engine::GameObject& object, int layer, bool firstOnly, boo
 void SkinBehaviour::Init() {
     _listener = _contexts->meta().CreateEntity();
     _listener.AddAnyCurrentSkinListener(Engine::Ref<IAnyCurrentSkinListener>(this));
-    MetaContext& meta = _contexts->meta();
-    if (meta.hasCurrentSkin() && meta.currentSkin().value) {
-        ChangeSkin(meta.currentSkin().value);
-    }
+    // Until a skin is chosen the service answers the default one, so the character is never bare.
+    ChangeSkin(_skinService->GetCurrent());
 }
 
 void SkinBehaviour::ChangeSkin(const Engine::Ref<Skin>& skin) {

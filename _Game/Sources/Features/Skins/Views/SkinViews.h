@@ -25,7 +25,8 @@ namespace Kelmaro {
 class ResourceService;
 class SkinService;
 
-/// Dresses its object in the look of the current skin, and changes it whenever another skin is worn.
+/// Dresses its object in the look of the current skin (the default one while none is chosen), and changes it whenever
+/// another skin is worn.
 class SkinBehaviour final : public Engine::Behaviour, public IAnyCurrentSkinListener {
 public:
     void Init() override;
@@ -38,6 +39,7 @@ private:
     void OnDestroy() override;
 
     Engine::Injected<Contexts> _contexts{this};
+    Engine::Injected<SkinService> _skinService{this};
     Engine::Ref<Engine::GameObject> _look;
     MetaEntity _listener;
 };
