@@ -11,6 +11,7 @@
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/Text.h"
 #include "Tools/Playtest/Touch.h"
+#include "_Game/Sources/Features/Perks/Components/PerkComponents.h"
 #include "_Game/Sources/Features/Perks/Config/PerkConfigs.h"
 #include "_Game/Sources/Features/Perks/Services/PerksService.h"
 #include "_Game/Sources/Features/Progression/Components/ProgressionComponents.h"
@@ -189,6 +190,51 @@ TEST_F(MenuTabsTest, FillingALevelGrantsItsTwoPerksWithPopupsThenRaisesTheLevelA
         }
     }
     EXPECT_THAT(shown, testing::ElementsAre("+20% at 12", "+1 at 15")) << "the next level's gold and reroll perks";
+}
+
+TEST_F(MenuTabsTest, LeavingTheUpgradesTabPutsItsAnnouncementsAwayAndKeepsWhatTheyAnnounced) {
+    SetResource(ResourceType::SoftCurrency, 10000);
+    ASSERT_EQ(meta().healthBoostLevel().value, -1) << "a new player has no perk";
+    TapOn("Main Menu/Tab Bar/Upgrades");
+    for (int tap = 0; tap < 3; ++tap) {
+        TapTree("Stats/Attack");
+    }
+    ASSERT_TRUE(IsShown("Reward Popup"));
+    TapOn("Main Menu/Tab Bar/Shop");
+    EXPECT_FALSE(IsShown("Reward Popup")) << "the tab bar stays in reach over the popup; leaving puts it away";
+    TapOn("Main Menu/Tab Bar/Upgrades");
+    EXPECT_FALSE(IsShown("Reward Popup")) << "coming back shows the tree, not the old announcement";
+    EXPECT_EQ(meta().healthBoostLevel().value, 0) << "the first health perk stays granted";
+    EXPECT_EQ(TextOf("Stats/Attack/Price/Amount"), "MAX");
+
+    for (int tap = 0; tap < 3; ++tap) {
+        TapTree("Stats/Defence");
+    }
+    RunFor(2.1);
+    TapTree("Reward Popup/Panel/Close Button");
+    for (int tap = 0; tap < 3; ++tap) {
+        TapTree("Stats/Health");
+    }
+    ASSERT_TRUE(IsShown("Level Up Popup"));
+    TapOn("Main Menu/Tab Bar/Play");
+    TapOn("Main Menu/Tab Bar/Upgrades");
+    EXPECT_FALSE(IsShown("Level Up Popup"));
+    EXPECT_EQ(progression().characterLevel, 1);
+    EXPECT_EQ(meta().attackBoostLevel().value, 0);
+    EXPECT_EQ(TextOf("Stats/Health/Price/Amount"), "100") << "the tree already shows the next level";
+    EXPECT_EQ(TextOf("Progress/Total/Amount"), "9");
+
+    // Put away early, the popups still announce the next news in full, close delay included.
+    for (int tap = 0; tap < 3; ++tap) {
+        TapTree("Stats/Attack");
+    }
+    ASSERT_TRUE(IsShown("Reward Popup")) << "twelve levels grant the gold perk";
+    EXPECT_EQ(TextOf("Reward Popup/Panel/Ribbon/Title"), "Bonus to Earnings!");
+    TapTree("Reward Popup/Panel/Close Button");
+    EXPECT_TRUE(IsShown("Reward Popup"));
+    RunFor(2.1);
+    TapTree("Reward Popup/Panel/Close Button");
+    EXPECT_FALSE(IsShown("Reward Popup"));
 }
 
 TEST_F(MenuTabsTest, APerkIconOpensItsDetailsAndASecondTapOrAPressElsewhereClosesThem) {
