@@ -11,6 +11,7 @@
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/Text.h"
 #include "Tools/Playtest/Touch.h"
+#include "_Game/Sources/Features/Menu/MainMenuTabs.h"
 #include "_Game/Sources/Features/Perks/Components/PerkComponents.h"
 #include "_Game/Sources/Features/Perks/Config/PerkConfigs.h"
 #include "_Game/Sources/Features/Perks/Services/PerksService.h"
@@ -88,6 +89,23 @@ TEST_F(MenuTabsTest, EachTabShowsItsOwnPageAndThePlayTabKeepsTheStartButtonWithi
     EXPECT_FALSE(IsOpen("Main Menu/Shop Tab"));
     EXPECT_FALSE(IsOpen(Tree));
     EXPECT_TRUE(startReachable());
+}
+
+TEST_F(MenuTabsTest, TheChosenTabStandsRaisedOnceItsPressHasSettled) {
+    const auto scaleOf = [](std::string_view tab) {
+        return Find(fmt::format("Main Menu/Tab Bar/{}", tab))->transform()->localScale();
+    };
+    const Engine::Vector3 raised = Find<Kelmaro::TabMainMenu>("Main Menu/Tab Bar/Play")->activeScale;
+    ASSERT_NE(raised, Engine::Vector3{1});
+    EXPECT_EQ(scaleOf("Play"), raised);
+    for (const char* tab : {"Shop", "Upgrades", "Play"}) {
+        SCOPED_TRACE(tab);
+        TapOn(fmt::format("Main Menu/Tab Bar/{}", tab));
+        RunFor(1);
+        for (const char* other : {"Shop", "Play", "Upgrades"}) {
+            EXPECT_EQ(scaleOf(other), std::string_view(other) == tab ? raised : Engine::Vector3{1}) << other;
+        }
+    }
 }
 
 TEST_F(MenuTabsTest, AStatCardSellsOneLevelForItsPriceAndNothingToAPlayerWhoCannotPay) {
