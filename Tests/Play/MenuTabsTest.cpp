@@ -11,6 +11,13 @@
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/Text.h"
 #include "Tools/Playtest/Touch.h"
+#include "_Game/Sources/Features/Audio/Components/AudioComponents.h"
+#include "_Game/Sources/Features/Audio/Config/AudioConfig.h"
+#include "_Game/Sources/Features/Audio/Services/AudioPoolService.h"
+#include "_Game/Sources/Features/Audio/Services/AudioService.h"
+#include "_Game/Sources/Features/Audio/Services/PoolableSound.h"
+#include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
+#include "_Game/Sources/Features/Haptic/Components/HapticDisabledComponent.h"
 #include "_Game/Sources/Features/Menu/MainMenuTabs.h"
 #include "_Game/Sources/Features/Perks/Components/PerkComponents.h"
 #include "_Game/Sources/Features/Perks/Config/PerkConfigs.h"
@@ -21,6 +28,7 @@
 #include "_Game/Sources/Features/Progression/Views/UpgradeTreeViews.h"
 #include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
 #include "_Game/Sources/Features/Skins/Services/SkinService.h"
+#include "_Game/Sources/Features/Upgrades/Components/UpgradeComponents.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 #include "_KelmaroCommon/Scripts/Windows/Window.h"
@@ -359,6 +367,163 @@ TEST_F(MenuTabsTest, TheTreesBuyButtonSellsTheNextPerkOfItsKindOnceAndOnlyToAPla
     buy->OnClick();
     EXPECT_EQ(buy->CheckAvailability(), 0) << "owned";
     EXPECT_EQ(Coins(), 5) << "a second click buys nothing";
+}
+
+/// Each button of the menu, pressed by the pointer: it squashes at the press and clicks at the release, and the
+/// tap changes what the player sees. In every state, the buttons within reach are exactly the ones listed.
+class MenuButtonsTest : public MenuTabsTest {
+protected:
+    void SetUp() override {
+        MenuTabsTest::SetUp();
+        Engine::Container& core = Engine::SceneContainer::Of("Core");
+        pool = &core.Resolve<Kelmaro::AudioPoolService>();
+        click = core.Resolve<Kelmaro::AudioService>().GetAudioConfig().clips.buttonClick;
+        ASSERT_TRUE(click);
+    }
+
+    /// The menu's buttons that a press on their centre reaches, by their paths below the menu.
+    static std::vector<std::string> Reachable() {
+        std::vector<std::string> paths;
+        const Ref<Transform> menu = Find("Main Menu")->transform();
+        for (const Ref<Button>& button : Find("Main Menu")->GetComponentsInChildren<Button>()) {
+            if (!button->IsReachable()) {
+                continue;
+            }
+            std::string path = button->gameObject()->name();
+            for (Ref<Transform> up = button->transform()->parent(); up && up != menu; up = up->parent()) {
+                path = up->gameObject()->name() + "/" + path;
+            }
+            paths.push_back(path);
+        }
+        return paths;
+    }
+
+    int PlayingClicks() const {
+        int count = 0;
+        for (const auto& sound :
+             pool->GetComponentsInChildren<Kelmaro::PoolableSound>(Engine::Search::IncludeInactive)) {
+            count += sound->IsPlaying() && sound->audioSource()->clip == click ? 1 : 0;
+        }
+        return count;
+    }
+
+    /// Presses the button at that path below the menu, at its centre or at `at`, and sees it answer.
+    void Press(std::string_view path, std::optional<Vector2> at = {}) {
+        SCOPED_TRACE(path);
+        const Ref<GameObject> object = Find(fmt::format("Main Menu/{}", path));
+        const Vector2 point = at.value_or(Playtest::ScreenCentreOf(*object));
+        RunFor(click->length() + 0.05);
+        ASSERT_EQ(PlayingClicks(), 0);
+        host->PointerDown(point);
+        RunFrames(1);
+        Engine::UiEffect drawn;
+        object->RequireComponent<Button>()->ApplyEffect(drawn);
+        EXPECT_LT(drawn.scale, 1.0f) << "it squashes under the finger";
+        host->PointerUp(point);
+        RunFrames(1);
+        EXPECT_EQ(PlayingClicks(), 1) << "the release clicks";
+        RunFrames(2);
+    }
+
+    Kelmaro::AudioPoolService* pool = nullptr;
+    Ref<Engine::AudioClip> click;
+};
+
+TEST_F(MenuButtonsTest, EveryButtonInReachAnswersATapWithMotionSoundAndAChange) {
+    using testing::UnorderedElementsAre;
+    SetResource(ResourceType::SoftCurrency, 10000);
+    RunFrames(2);
+    EXPECT_THAT(Reachable(), UnorderedElementsAre("Hero", "Start Button", "Sound Toggle", "Haptic Toggle",
+                                                  "Settings Button", "Tab Bar/Shop", "Tab Bar/Upgrades"));
+    Press("Hero");
+    EXPECT_NE(Find("Main Menu/Hero")->transform()->localRotation(), Engine::Quaternion(1, 0, 0, 0)) << "it shakes";
+    Press("Sound Toggle");
+    EXPECT_FALSE(meta().isMusicEnabled());
+    Press("Sound Toggle");
+    EXPECT_TRUE(meta().isMusicEnabled());
+    Press("Haptic Toggle");
+    EXPECT_TRUE(meta().isHapticDisabled());
+    Press("Haptic Toggle");
+    EXPECT_FALSE(meta().isHapticDisabled());
+
+    Press("Settings Button");
+    ASSERT_TRUE(IsOpen("Main Menu/Settings"));
+    EXPECT_THAT(Reachable(), UnorderedElementsAre("Settings/Panel/Close Button"));
+    Tap(Playtest::ScreenCentreOf(*Find("Main Menu/Settings/Panel/Title")));
+    EXPECT_TRUE(IsOpen("Main Menu/Settings")) << "the panel itself takes a tap and stays";
+    Press("Settings/Panel/Close Button");
+    EXPECT_FALSE(IsOpen("Main Menu/Settings"));
+    Press("Settings Button");
+    Press("Settings/Shade", Vector2{540, 150});
+    EXPECT_FALSE(IsOpen("Main Menu/Settings")) << "a tap beside the panel closes it";
+
+    Press("Tab Bar/Shop");
+    ASSERT_TRUE(IsOpen("Main Menu/Shop Tab"));
+    EXPECT_THAT(Reachable(), UnorderedElementsAre("Tab Bar/Play", "Tab Bar/Upgrades"));
+
+    Press("Tab Bar/Upgrades");
+    ASSERT_TRUE(IsOpen(Tree));
+    const std::string icon = "Upgrades Tab/Perks/Icons/Perk Icon";
+    const auto page = [&icon](std::initializer_list<std::string> more) {
+        std::vector<std::string> paths{"Upgrades Tab/Stats/Attack",
+                                       "Upgrades Tab/Stats/Defence",
+                                       "Upgrades Tab/Stats/Health",
+                                       "Upgrades Tab/Max Health/Buy",
+                                       "Upgrades Tab/Damage/Buy",
+                                       icon,
+                                       icon,
+                                       "Tab Bar/Shop",
+                                       "Tab Bar/Play"};
+        paths.insert(paths.end(), more);
+        return paths;
+    };
+    EXPECT_THAT(Reachable(), testing::UnorderedElementsAreArray(page({})));
+    Press(icon);
+    ASSERT_TRUE(IsShown("Perk Details"));
+    EXPECT_THAT(Reachable(), testing::UnorderedElementsAreArray(page({"Upgrades Tab/Perk Details"})));
+    Press("Upgrades Tab/Perk Details");
+    EXPECT_FALSE(IsShown("Perk Details"));
+
+    Press("Upgrades Tab/Max Health/Buy");
+    EXPECT_EQ(meta().simpleUpgradeMaxHealth().level, 0) << "the first level is bought";
+    Press("Upgrades Tab/Damage/Buy");
+    EXPECT_EQ(meta().simpleUpgradeBaseDamage().level, 0);
+    Press("Upgrades Tab/Stats/Attack");
+    EXPECT_EQ(progression().attackStatLevel, 1);
+    Press("Upgrades Tab/Stats/Defence");
+    EXPECT_EQ(progression().defenceStatLevel, 1);
+    Press("Upgrades Tab/Stats/Health");
+    EXPECT_EQ(progression().healthStatLevel, 1);
+
+    ASSERT_TRUE(IsShown("Reward Popup")) << "three levels grant the first perk";
+    EXPECT_THAT(Reachable(), UnorderedElementsAre("Tab Bar/Shop", "Tab Bar/Play"))
+        << "the close button wakes after its delay";
+    RunFor(2.1);
+    EXPECT_THAT(Reachable(),
+                UnorderedElementsAre("Upgrades Tab/Reward Popup/Panel/Close Button", "Tab Bar/Shop", "Tab Bar/Play"));
+    Press("Upgrades Tab/Reward Popup/Panel/Close Button");
+    EXPECT_FALSE(IsShown("Reward Popup"));
+
+    for (const char* stat : {"Attack", "Defence", "Health"}) {
+        TapTree(fmt::format("Stats/{}", stat));
+    }
+    RunFor(2.1);
+    TapTree("Reward Popup/Panel/Close Button");
+    for (const char* stat : {"Attack", "Defence", "Health"}) {
+        TapTree(fmt::format("Stats/{}", stat));
+    }
+    ASSERT_TRUE(IsShown("Level Up Popup"));
+    RunFor(2.1);
+    EXPECT_THAT(Reachable(),
+                UnorderedElementsAre("Upgrades Tab/Level Up Popup/Panel/Close Button", "Tab Bar/Shop", "Tab Bar/Play"));
+    Press("Upgrades Tab/Level Up Popup/Panel/Close Button");
+    EXPECT_FALSE(IsShown("Level Up Popup"));
+
+    Press("Tab Bar/Play");
+    EXPECT_FALSE(IsOpen(Tree));
+    Press("Start Button");
+    EXPECT_TRUE(RunUntil([] { return meta().gameState().current == Kelmaro::GameState::Gameplay; }))
+        << "the level starts";
 }
 
 class MenuTabsPictureTest : public PictureTest<MenuTabsTest> {
