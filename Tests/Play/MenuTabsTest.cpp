@@ -1,12 +1,14 @@
 #include "Tests/Play/GameTest.h"
 #include "Tests/Play/PictureTest.h"
 
+#include "Engine/Console/CommandRegistry.h"
 #include "Engine/Injection/SceneContainer.h"
 #include "Engine/Publisher/Analytics.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Image.h"
+#include "Engine/Ui/Pointer.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/Text.h"
@@ -281,7 +283,7 @@ TEST_F(MenuTabsTest, APerkIconOpensItsDetailsAndASecondTapOrAPressElsewhereClose
     tapIcon(row[2]);
     EXPECT_FALSE(IsShown("Perk Details"));
     tapIcon(row[0]);
-    TapTree("Progress");
+    TapTree("Perks/Title");
     EXPECT_FALSE(IsShown("Perk Details")) << "a press on the page closes them";
 
     // The tree lists five perks; an index past its end opens the details all the same.
@@ -323,7 +325,6 @@ TEST_F(MenuTabsTest, TheShopPreviewsTheWornSkinAndOffersTheChestOnlyWithThreeKey
     EXPECT_TRUE(Find("Main Menu/Shop Tab/Chest/Chest Room")->activeSelf());
 }
 
-/// The same menu drawn for real on a phone-shaped screen; each page and popup is captured.
 TEST_F(MenuTabsTest, TheTreesBuyButtonSellsTheNextPerkOfItsKindOnceAndOnlyToAPlayerWhoCanPay) {
     // No screen of the menu hands this button a perk; handed one, it sells it as the tree grants it.
     LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
@@ -526,21 +527,73 @@ TEST_F(MenuButtonsTest, EveryButtonInReachAnswersATapWithMotionSoundAndAChange) 
         << "the level starts";
 }
 
+/// The rectangle that a text's lines take, in the space of the canvas.
+Rect InkOf(Text& label) {
+    const Ref<RectTransform> box = label.transform().As<RectTransform>();
+    const Rect rect = box->rect();
+    const Vector2 size = label.layout().size();
+    float x = rect.center().x - size.x / 2;
+    if (label.alignment == TextAlignment::Left) {
+        x = rect.x;
+    } else if (label.alignment == TextAlignment::Right) {
+        x = rect.max().x - size.x;
+    }
+    float y = rect.center().y - size.y / 2;
+    if (label.verticalAlignment == VerticalAlignment::Bottom) {
+        y = rect.y;
+    } else if (label.verticalAlignment == VerticalAlignment::Top) {
+        y = rect.max().y - size.y;
+    }
+    const Vector3 low = box->TransformPoint({x, y, 0});
+    const Vector3 high = box->TransformPoint({x + size.x, y + size.y, 0});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Rect OnCanvas(const RectTransform& box) {
+    const Vector3 low = box.TransformPoint({box.rect().min(), 0});
+    const Vector3 high = box.TransformPoint({box.rect().max(), 0});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// How far apart two rectangles are; below 0 when they overlap.
+float Gap(const Rect& a, const Rect& b) {
+    const float across = std::max(b.x - a.max().x, a.x - b.max().x);
+    const float along = std::max(b.y - a.max().y, a.y - b.max().y);
+    return std::max(across, along);
+}
+
+/// The same menu drawn for real on a phone-shaped screen; each page and popup is captured.
 class MenuTabsPictureTest : public PictureTest<MenuTabsTest> {
 protected:
     Engine::ScreenInfo pictureScreen() const override { return {1080, 1920, 400}; }
 
-    /// Every text in sight is whole and large enough, and every button in reach is large enough to hit.
+    static void Command(std::string_view line) { ASSERT_TRUE(Engine::Commands().Execute(line)) << line; }
+
+    /// Every text in sight is whole, large enough and clear of the raised tab, and every button in reach is large
+    /// enough to hit.
     void CheckAndSave(std::string_view name) {
         RunFrames(30);
         SCOPED_TRACE(name);
         Capture(fmt::format("Menu-{}", name));
+        std::optional<Rect> raisedTab;
+        for (const char* tab : {"Shop", "Play", "Upgrades"}) {
+            const Ref<GameObject> selected = Find(fmt::format("Main Menu/Tab Bar/{}/Selected", tab));
+            if (selected->activeInHierarchy()) {
+                raisedTab = OnCanvas(*selected->transform().As<RectTransform>());
+            }
+        }
+        ASSERT_TRUE(raisedTab) << "one tab is always the chosen one";
+        const Ref<Transform> tabBar = Find("Main Menu/Tab Bar")->transform();
         for (const Ref<Text>& label : Find("Main Menu")->GetComponentsInChildren<Text>()) {
             if (label->text().empty() || label->layout().fontSize() <= 0) {
                 continue;
             }
             EXPECT_FALSE(label->layout().overflows()) << label->gameObject()->name() << ": " << label->text();
             EXPECT_GE(label->layout().fontSize(), 34) << label->gameObject()->name();
+            if (Engine::Ui::IsShown(*label->gameObject()) && !label->transform()->IsChildOf(tabBar)) {
+                EXPECT_GE(Gap(InkOf(*label), *raisedTab), 24.0f)
+                    << label->gameObject()->name() << " crowds the raised tab";
+            }
         }
         for (const Ref<Button>& button : Find("Main Menu")->GetComponentsInChildren<Button>()) {
             if (button->IsReachable()) {
@@ -549,39 +602,75 @@ protected:
             }
         }
     }
+    void BuyStat(std::string_view stat, int times) {
+        for (int tap = 0; tap < times; ++tap) {
+            TapTree(fmt::format("Stats/{}", stat));
+        }
+    }
 };
 
 TEST_F(MenuTabsPictureTest, EveryPageAndPopupShowsWhole) {
-    SetResource(ResourceType::SoftCurrency, 460);
-    SetResource(ResourceType::Key, 1);
+    Command("AddCoins 460");
+    Command("AddKeys 1");
     RunFrames(2);
     CheckAndSave("Play");
+    TapOn("Main Menu/Sound Toggle");
+    TapOn("Main Menu/Haptic Toggle");
+    CheckAndSave("PlayTogglesOff");
+    TapOn("Main Menu/Sound Toggle");
+    TapOn("Main Menu/Haptic Toggle");
     TapOn("Main Menu/Settings Button");
     CheckAndSave("Settings");
     TapOn("Main Menu/Settings/Panel/Close Button");
+
     TapOn("Main Menu/Tab Bar/Shop");
     CheckAndSave("Shop");
+    Command("ChangeSkin Frost");
+    Command("AddKeys 2");
+    // The chest's footer reads the keys each time the shop opens.
+    TapOn("Main Menu/Tab Bar/Play");
+    TapOn("Main Menu/Tab Bar/Shop");
+    CheckAndSave("ShopFrostAndChest");
+
     TapOn("Main Menu/Tab Bar/Upgrades");
     CheckAndSave("Upgrades");
     Tap(Playtest::ScreenCentreOf(*Find(fmt::format("{}/Perks/Icons", Tree))->transform()->GetChild(0)->gameObject()));
     CheckAndSave("PerkDetails");
-    for (int tap = 0; tap < 3; ++tap) {
-        TapTree("Stats/Attack");
-    }
+    TapTree("Perks/Title");
+    BuyStat("Attack", 3);
     CheckAndSave("Reward");
     RunFor(2.1);
+    CheckAndSave("RewardReady");
     TapTree("Reward Popup/Panel/Close Button");
-    for (int tap = 0; tap < 3; ++tap) {
-        TapTree("Stats/Defence");
-    }
+    BuyStat("Defence", 3);
     RunFor(2.1);
     TapTree("Reward Popup/Panel/Close Button");
     CheckAndSave("UpgradesMaxed");
+    SetResource(ResourceType::SoftCurrency, 40);
+    CheckAndSave("UpgradesMaxedAndTooDear");
+    TapOn("Main Menu/Tab Bar/Play");
+    CheckAndSave("PlayNoMarks");
+    SetResource(ResourceType::SoftCurrency, 60);
+    CheckAndSave("PlayStatMarkOnly");
+
     SetResource(ResourceType::SoftCurrency, 460);
-    for (int tap = 0; tap < 3; ++tap) {
-        TapTree("Stats/Health");
-    }
+    TapOn("Main Menu/Tab Bar/Upgrades");
+    BuyStat("Health", 3);
     CheckAndSave("LevelUp");
+    RunFor(2.1);
+    CheckAndSave("LevelUpReady");
+    TapTree("Level Up Popup/Panel/Close Button");
+
+    SetResource(ResourceType::SoftCurrency, 3000);
+    for (int tap = 0; tap < 4; ++tap) {
+        TapTree("Max Health/Buy");
+    }
+    for (int tap = 0; tap < 3; ++tap) {
+        TapTree("Damage/Buy");
+    }
+    EXPECT_EQ(TextOf("Max Health/Buy/Price"), "MAX");
+    EXPECT_EQ(TextOf("Damage/Buy/Price"), "MAX");
+    CheckAndSave("SimpleUpgradesMaxed");
 }
 
 } // namespace
