@@ -1,16 +1,27 @@
 #include "Tests/Play/GameTest.h"
 #include "Tests/Play/PictureTest.h"
 
+#include "Engine/Console/CommandRegistry.h"
 #include "Engine/Injection/SceneContainer.h"
 #include "Engine/Publisher/Analytics.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Image.h"
+#include "Engine/Ui/Pointer.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/Text.h"
 #include "Tools/Playtest/Touch.h"
+#include "_Game/Sources/Features/Audio/Components/AudioComponents.h"
+#include "_Game/Sources/Features/Audio/Config/AudioConfig.h"
+#include "_Game/Sources/Features/Audio/Services/AudioPoolService.h"
+#include "_Game/Sources/Features/Audio/Services/AudioService.h"
+#include "_Game/Sources/Features/Audio/Services/PoolableSound.h"
+#include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
+#include "_Game/Sources/Features/Haptic/Components/HapticDisabledComponent.h"
+#include "_Game/Sources/Features/Menu/MainMenuTabs.h"
+#include "_Game/Sources/Features/Perks/Components/PerkComponents.h"
 #include "_Game/Sources/Features/Perks/Config/PerkConfigs.h"
 #include "_Game/Sources/Features/Perks/Services/PerksService.h"
 #include "_Game/Sources/Features/Progression/Components/ProgressionComponents.h"
@@ -19,6 +30,7 @@
 #include "_Game/Sources/Features/Progression/Views/UpgradeTreeViews.h"
 #include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
 #include "_Game/Sources/Features/Skins/Services/SkinService.h"
+#include "_Game/Sources/Features/Upgrades/Components/UpgradeComponents.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 #include "_KelmaroCommon/Scripts/Windows/Window.h"
@@ -87,6 +99,23 @@ TEST_F(MenuTabsTest, EachTabShowsItsOwnPageAndThePlayTabKeepsTheStartButtonWithi
     EXPECT_FALSE(IsOpen("Main Menu/Shop Tab"));
     EXPECT_FALSE(IsOpen(Tree));
     EXPECT_TRUE(startReachable());
+}
+
+TEST_F(MenuTabsTest, TheChosenTabStandsRaisedOnceItsPressHasSettled) {
+    const auto scaleOf = [](std::string_view tab) {
+        return Find(fmt::format("Main Menu/Tab Bar/{}", tab))->transform()->localScale();
+    };
+    const Engine::Vector3 raised = Find<Kelmaro::TabMainMenu>("Main Menu/Tab Bar/Play")->activeScale;
+    ASSERT_NE(raised, Engine::Vector3{1});
+    EXPECT_EQ(scaleOf("Play"), raised);
+    for (const char* tab : {"Shop", "Upgrades", "Play"}) {
+        SCOPED_TRACE(tab);
+        TapOn(fmt::format("Main Menu/Tab Bar/{}", tab));
+        RunFor(1);
+        for (const char* other : {"Shop", "Play", "Upgrades"}) {
+            EXPECT_EQ(scaleOf(other), std::string_view(other) == tab ? raised : Engine::Vector3{1}) << other;
+        }
+    }
 }
 
 TEST_F(MenuTabsTest, AStatCardSellsOneLevelForItsPriceAndNothingToAPlayerWhoCannotPay) {
@@ -191,6 +220,51 @@ TEST_F(MenuTabsTest, FillingALevelGrantsItsTwoPerksWithPopupsThenRaisesTheLevelA
     EXPECT_THAT(shown, testing::ElementsAre("+20% at 12", "+1 at 15")) << "the next level's gold and reroll perks";
 }
 
+TEST_F(MenuTabsTest, LeavingTheUpgradesTabPutsItsAnnouncementsAwayAndKeepsWhatTheyAnnounced) {
+    SetResource(ResourceType::SoftCurrency, 10000);
+    ASSERT_EQ(meta().healthBoostLevel().value, -1) << "a new player has no perk";
+    TapOn("Main Menu/Tab Bar/Upgrades");
+    for (int tap = 0; tap < 3; ++tap) {
+        TapTree("Stats/Attack");
+    }
+    ASSERT_TRUE(IsShown("Reward Popup"));
+    TapOn("Main Menu/Tab Bar/Shop");
+    EXPECT_FALSE(IsShown("Reward Popup")) << "the tab bar stays in reach over the popup; leaving puts it away";
+    TapOn("Main Menu/Tab Bar/Upgrades");
+    EXPECT_FALSE(IsShown("Reward Popup")) << "coming back shows the tree, not the old announcement";
+    EXPECT_EQ(meta().healthBoostLevel().value, 0) << "the first health perk stays granted";
+    EXPECT_EQ(TextOf("Stats/Attack/Price/Amount"), "MAX");
+
+    for (int tap = 0; tap < 3; ++tap) {
+        TapTree("Stats/Defence");
+    }
+    RunFor(2.1);
+    TapTree("Reward Popup/Panel/Close Button");
+    for (int tap = 0; tap < 3; ++tap) {
+        TapTree("Stats/Health");
+    }
+    ASSERT_TRUE(IsShown("Level Up Popup"));
+    TapOn("Main Menu/Tab Bar/Play");
+    TapOn("Main Menu/Tab Bar/Upgrades");
+    EXPECT_FALSE(IsShown("Level Up Popup"));
+    EXPECT_EQ(progression().characterLevel, 1);
+    EXPECT_EQ(meta().attackBoostLevel().value, 0);
+    EXPECT_EQ(TextOf("Stats/Health/Price/Amount"), "100") << "the tree already shows the next level";
+    EXPECT_EQ(TextOf("Progress/Total/Amount"), "9");
+
+    // Put away early, the popups still announce the next news in full, close delay included.
+    for (int tap = 0; tap < 3; ++tap) {
+        TapTree("Stats/Attack");
+    }
+    ASSERT_TRUE(IsShown("Reward Popup")) << "twelve levels grant the gold perk";
+    EXPECT_EQ(TextOf("Reward Popup/Panel/Ribbon/Title"), "Bonus to Earnings!");
+    TapTree("Reward Popup/Panel/Close Button");
+    EXPECT_TRUE(IsShown("Reward Popup"));
+    RunFor(2.1);
+    TapTree("Reward Popup/Panel/Close Button");
+    EXPECT_FALSE(IsShown("Reward Popup"));
+}
+
 TEST_F(MenuTabsTest, APerkIconOpensItsDetailsAndASecondTapOrAPressElsewhereClosesThem) {
     TapOn("Main Menu/Tab Bar/Upgrades");
     const std::vector<Ref<Transform>> row = Find(fmt::format("{}/Perks/Icons", Tree))->transform()->children();
@@ -209,7 +283,7 @@ TEST_F(MenuTabsTest, APerkIconOpensItsDetailsAndASecondTapOrAPressElsewhereClose
     tapIcon(row[2]);
     EXPECT_FALSE(IsShown("Perk Details"));
     tapIcon(row[0]);
-    TapTree("Progress");
+    TapTree("Perks/Title");
     EXPECT_FALSE(IsShown("Perk Details")) << "a press on the page closes them";
 
     // The tree lists five perks; an index past its end opens the details all the same.
@@ -251,7 +325,6 @@ TEST_F(MenuTabsTest, TheShopPreviewsTheWornSkinAndOffersTheChestOnlyWithThreeKey
     EXPECT_TRUE(Find("Main Menu/Shop Tab/Chest/Chest Room")->activeSelf());
 }
 
-/// The same menu drawn for real on a phone-shaped screen; each page and popup is captured.
 TEST_F(MenuTabsTest, TheTreesBuyButtonSellsTheNextPerkOfItsKindOnceAndOnlyToAPlayerWhoCanPay) {
     // No screen of the menu hands this button a perk; handed one, it sells it as the tree grants it.
     LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
@@ -297,21 +370,230 @@ TEST_F(MenuTabsTest, TheTreesBuyButtonSellsTheNextPerkOfItsKindOnceAndOnlyToAPla
     EXPECT_EQ(Coins(), 5) << "a second click buys nothing";
 }
 
+/// Each button of the menu, pressed by the pointer: it squashes at the press and clicks at the release, and the
+/// tap changes what the player sees. In every state, the buttons within reach are exactly the ones listed.
+class MenuButtonsTest : public MenuTabsTest {
+protected:
+    void SetUp() override {
+        MenuTabsTest::SetUp();
+        Engine::Container& core = Engine::SceneContainer::Of("Core");
+        pool = &core.Resolve<Kelmaro::AudioPoolService>();
+        click = core.Resolve<Kelmaro::AudioService>().GetAudioConfig().clips.buttonClick;
+        ASSERT_TRUE(click);
+    }
+
+    /// The menu's buttons that a press on their centre reaches, by their paths below the menu.
+    static std::vector<std::string> Reachable() {
+        std::vector<std::string> paths;
+        const Ref<Transform> menu = Find("Main Menu")->transform();
+        for (const Ref<Button>& button : Find("Main Menu")->GetComponentsInChildren<Button>()) {
+            if (!button->IsReachable()) {
+                continue;
+            }
+            std::string path = button->gameObject()->name();
+            for (Ref<Transform> up = button->transform()->parent(); up && up != menu; up = up->parent()) {
+                path = up->gameObject()->name() + "/" + path;
+            }
+            paths.push_back(path);
+        }
+        return paths;
+    }
+
+    int PlayingClicks() const {
+        int count = 0;
+        for (const auto& sound :
+             pool->GetComponentsInChildren<Kelmaro::PoolableSound>(Engine::Search::IncludeInactive)) {
+            count += sound->IsPlaying() && sound->audioSource()->clip == click ? 1 : 0;
+        }
+        return count;
+    }
+
+    /// Presses the button at that path below the menu, at its centre or at `at`, and sees it answer.
+    void Press(std::string_view path, std::optional<Vector2> at = {}) {
+        SCOPED_TRACE(path);
+        const Ref<GameObject> object = Find(fmt::format("Main Menu/{}", path));
+        const Vector2 point = at.value_or(Playtest::ScreenCentreOf(*object));
+        RunFor(click->length() + 0.05);
+        ASSERT_EQ(PlayingClicks(), 0);
+        host->PointerDown(point);
+        RunFrames(1);
+        Engine::UiEffect drawn;
+        object->RequireComponent<Button>()->ApplyEffect(drawn);
+        EXPECT_LT(drawn.scale, 1.0f) << "it squashes under the finger";
+        host->PointerUp(point);
+        RunFrames(1);
+        EXPECT_EQ(PlayingClicks(), 1) << "the release clicks";
+        RunFrames(2);
+    }
+
+    Kelmaro::AudioPoolService* pool = nullptr;
+    Ref<Engine::AudioClip> click;
+};
+
+TEST_F(MenuButtonsTest, EveryButtonInReachAnswersATapWithMotionSoundAndAChange) {
+    using testing::UnorderedElementsAre;
+    SetResource(ResourceType::SoftCurrency, 10000);
+    RunFrames(2);
+    EXPECT_THAT(Reachable(), UnorderedElementsAre("Hero", "Start Button", "Sound Toggle", "Haptic Toggle",
+                                                  "Settings Button", "Tab Bar/Shop", "Tab Bar/Upgrades"));
+    Press("Hero");
+    EXPECT_NE(Find("Main Menu/Hero")->transform()->localRotation(), Engine::Quaternion(1, 0, 0, 0)) << "it shakes";
+    Press("Sound Toggle");
+    EXPECT_FALSE(meta().isMusicEnabled());
+    Press("Sound Toggle");
+    EXPECT_TRUE(meta().isMusicEnabled());
+    Press("Haptic Toggle");
+    EXPECT_TRUE(meta().isHapticDisabled());
+    Press("Haptic Toggle");
+    EXPECT_FALSE(meta().isHapticDisabled());
+
+    Press("Settings Button");
+    ASSERT_TRUE(IsOpen("Main Menu/Settings"));
+    EXPECT_THAT(Reachable(), UnorderedElementsAre("Settings/Panel/Close Button"));
+    Tap(Playtest::ScreenCentreOf(*Find("Main Menu/Settings/Panel/Title")));
+    EXPECT_TRUE(IsOpen("Main Menu/Settings")) << "the panel itself takes a tap and stays";
+    Press("Settings/Panel/Close Button");
+    EXPECT_FALSE(IsOpen("Main Menu/Settings"));
+    Press("Settings Button");
+    Press("Settings/Shade", Vector2{540, 150});
+    EXPECT_FALSE(IsOpen("Main Menu/Settings")) << "a tap beside the panel closes it";
+
+    Press("Tab Bar/Shop");
+    ASSERT_TRUE(IsOpen("Main Menu/Shop Tab"));
+    EXPECT_THAT(Reachable(), UnorderedElementsAre("Tab Bar/Play", "Tab Bar/Upgrades"));
+
+    Press("Tab Bar/Upgrades");
+    ASSERT_TRUE(IsOpen(Tree));
+    const std::string icon = "Upgrades Tab/Perks/Icons/Perk Icon";
+    const auto page = [&icon](std::initializer_list<std::string> more) {
+        std::vector<std::string> paths{"Upgrades Tab/Stats/Attack",
+                                       "Upgrades Tab/Stats/Defence",
+                                       "Upgrades Tab/Stats/Health",
+                                       "Upgrades Tab/Max Health/Buy",
+                                       "Upgrades Tab/Damage/Buy",
+                                       icon,
+                                       icon,
+                                       "Tab Bar/Shop",
+                                       "Tab Bar/Play"};
+        paths.insert(paths.end(), more);
+        return paths;
+    };
+    EXPECT_THAT(Reachable(), testing::UnorderedElementsAreArray(page({})));
+    Press(icon);
+    ASSERT_TRUE(IsShown("Perk Details"));
+    EXPECT_THAT(Reachable(), testing::UnorderedElementsAreArray(page({"Upgrades Tab/Perk Details"})));
+    Press("Upgrades Tab/Perk Details");
+    EXPECT_FALSE(IsShown("Perk Details"));
+
+    Press("Upgrades Tab/Max Health/Buy");
+    EXPECT_EQ(meta().simpleUpgradeMaxHealth().level, 0) << "the first level is bought";
+    Press("Upgrades Tab/Damage/Buy");
+    EXPECT_EQ(meta().simpleUpgradeBaseDamage().level, 0);
+    Press("Upgrades Tab/Stats/Attack");
+    EXPECT_EQ(progression().attackStatLevel, 1);
+    Press("Upgrades Tab/Stats/Defence");
+    EXPECT_EQ(progression().defenceStatLevel, 1);
+    Press("Upgrades Tab/Stats/Health");
+    EXPECT_EQ(progression().healthStatLevel, 1);
+
+    ASSERT_TRUE(IsShown("Reward Popup")) << "three levels grant the first perk";
+    EXPECT_THAT(Reachable(), UnorderedElementsAre("Tab Bar/Shop", "Tab Bar/Play"))
+        << "the close button wakes after its delay";
+    RunFor(2.1);
+    EXPECT_THAT(Reachable(),
+                UnorderedElementsAre("Upgrades Tab/Reward Popup/Panel/Close Button", "Tab Bar/Shop", "Tab Bar/Play"));
+    Press("Upgrades Tab/Reward Popup/Panel/Close Button");
+    EXPECT_FALSE(IsShown("Reward Popup"));
+
+    for (const char* stat : {"Attack", "Defence", "Health"}) {
+        TapTree(fmt::format("Stats/{}", stat));
+    }
+    RunFor(2.1);
+    TapTree("Reward Popup/Panel/Close Button");
+    for (const char* stat : {"Attack", "Defence", "Health"}) {
+        TapTree(fmt::format("Stats/{}", stat));
+    }
+    ASSERT_TRUE(IsShown("Level Up Popup"));
+    RunFor(2.1);
+    EXPECT_THAT(Reachable(),
+                UnorderedElementsAre("Upgrades Tab/Level Up Popup/Panel/Close Button", "Tab Bar/Shop", "Tab Bar/Play"));
+    Press("Upgrades Tab/Level Up Popup/Panel/Close Button");
+    EXPECT_FALSE(IsShown("Level Up Popup"));
+
+    Press("Tab Bar/Play");
+    EXPECT_FALSE(IsOpen(Tree));
+    Press("Start Button");
+    EXPECT_TRUE(RunUntil([] { return meta().gameState().current == Kelmaro::GameState::Gameplay; }))
+        << "the level starts";
+}
+
+/// The rectangle that a text's lines take, in the space of the canvas.
+Rect InkOf(Text& label) {
+    const Ref<RectTransform> box = label.transform().As<RectTransform>();
+    const Rect rect = box->rect();
+    const Vector2 size = label.layout().size();
+    float x = rect.center().x - size.x / 2;
+    if (label.alignment == TextAlignment::Left) {
+        x = rect.x;
+    } else if (label.alignment == TextAlignment::Right) {
+        x = rect.max().x - size.x;
+    }
+    float y = rect.center().y - size.y / 2;
+    if (label.verticalAlignment == VerticalAlignment::Bottom) {
+        y = rect.y;
+    } else if (label.verticalAlignment == VerticalAlignment::Top) {
+        y = rect.max().y - size.y;
+    }
+    const Vector3 low = box->TransformPoint({x, y, 0});
+    const Vector3 high = box->TransformPoint({x + size.x, y + size.y, 0});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Rect OnCanvas(const RectTransform& box) {
+    const Vector3 low = box.TransformPoint({box.rect().min(), 0});
+    const Vector3 high = box.TransformPoint({box.rect().max(), 0});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// How far apart two rectangles are; below 0 when they overlap.
+float Gap(const Rect& a, const Rect& b) {
+    const float across = std::max(b.x - a.max().x, a.x - b.max().x);
+    const float along = std::max(b.y - a.max().y, a.y - b.max().y);
+    return std::max(across, along);
+}
+
+/// The same menu drawn for real on a phone-shaped screen; each page and popup is captured.
 class MenuTabsPictureTest : public PictureTest<MenuTabsTest> {
 protected:
     Engine::ScreenInfo pictureScreen() const override { return {1080, 1920, 400}; }
 
-    /// Every text in sight is whole and large enough, and every button in reach is large enough to hit.
+    static void Command(std::string_view line) { ASSERT_TRUE(Engine::Commands().Execute(line)) << line; }
+
+    /// Every text in sight is whole, large enough and clear of the raised tab, and every button in reach is large
+    /// enough to hit.
     void CheckAndSave(std::string_view name) {
         RunFrames(30);
         SCOPED_TRACE(name);
         Capture(fmt::format("Menu-{}", name));
+        std::optional<Rect> raisedTab;
+        for (const char* tab : {"Shop", "Play", "Upgrades"}) {
+            const Ref<GameObject> selected = Find(fmt::format("Main Menu/Tab Bar/{}/Selected", tab));
+            if (selected->activeInHierarchy()) {
+                raisedTab = OnCanvas(*selected->transform().As<RectTransform>());
+            }
+        }
+        ASSERT_TRUE(raisedTab) << "one tab is always the chosen one";
+        const Ref<Transform> tabBar = Find("Main Menu/Tab Bar")->transform();
         for (const Ref<Text>& label : Find("Main Menu")->GetComponentsInChildren<Text>()) {
             if (label->text().empty() || label->layout().fontSize() <= 0) {
                 continue;
             }
             EXPECT_FALSE(label->layout().overflows()) << label->gameObject()->name() << ": " << label->text();
             EXPECT_GE(label->layout().fontSize(), 34) << label->gameObject()->name();
+            if (Engine::Ui::IsShown(*label->gameObject()) && !label->transform()->IsChildOf(tabBar)) {
+                EXPECT_GE(Gap(InkOf(*label), *raisedTab), 24.0f)
+                    << label->gameObject()->name() << " crowds the raised tab";
+            }
         }
         for (const Ref<Button>& button : Find("Main Menu")->GetComponentsInChildren<Button>()) {
             if (button->IsReachable()) {
@@ -320,39 +602,75 @@ protected:
             }
         }
     }
+    void BuyStat(std::string_view stat, int times) {
+        for (int tap = 0; tap < times; ++tap) {
+            TapTree(fmt::format("Stats/{}", stat));
+        }
+    }
 };
 
 TEST_F(MenuTabsPictureTest, EveryPageAndPopupShowsWhole) {
-    SetResource(ResourceType::SoftCurrency, 460);
-    SetResource(ResourceType::Key, 1);
+    Command("AddCoins 460");
+    Command("AddKeys 1");
     RunFrames(2);
     CheckAndSave("Play");
+    TapOn("Main Menu/Sound Toggle");
+    TapOn("Main Menu/Haptic Toggle");
+    CheckAndSave("PlayTogglesOff");
+    TapOn("Main Menu/Sound Toggle");
+    TapOn("Main Menu/Haptic Toggle");
     TapOn("Main Menu/Settings Button");
     CheckAndSave("Settings");
     TapOn("Main Menu/Settings/Panel/Close Button");
+
     TapOn("Main Menu/Tab Bar/Shop");
     CheckAndSave("Shop");
+    Command("ChangeSkin Frost");
+    Command("AddKeys 2");
+    // The chest's footer reads the keys each time the shop opens.
+    TapOn("Main Menu/Tab Bar/Play");
+    TapOn("Main Menu/Tab Bar/Shop");
+    CheckAndSave("ShopFrostAndChest");
+
     TapOn("Main Menu/Tab Bar/Upgrades");
     CheckAndSave("Upgrades");
     Tap(Playtest::ScreenCentreOf(*Find(fmt::format("{}/Perks/Icons", Tree))->transform()->GetChild(0)->gameObject()));
     CheckAndSave("PerkDetails");
-    for (int tap = 0; tap < 3; ++tap) {
-        TapTree("Stats/Attack");
-    }
+    TapTree("Perks/Title");
+    BuyStat("Attack", 3);
     CheckAndSave("Reward");
     RunFor(2.1);
+    CheckAndSave("RewardReady");
     TapTree("Reward Popup/Panel/Close Button");
-    for (int tap = 0; tap < 3; ++tap) {
-        TapTree("Stats/Defence");
-    }
+    BuyStat("Defence", 3);
     RunFor(2.1);
     TapTree("Reward Popup/Panel/Close Button");
     CheckAndSave("UpgradesMaxed");
+    SetResource(ResourceType::SoftCurrency, 40);
+    CheckAndSave("UpgradesMaxedAndTooDear");
+    TapOn("Main Menu/Tab Bar/Play");
+    CheckAndSave("PlayNoMarks");
+    SetResource(ResourceType::SoftCurrency, 60);
+    CheckAndSave("PlayStatMarkOnly");
+
     SetResource(ResourceType::SoftCurrency, 460);
-    for (int tap = 0; tap < 3; ++tap) {
-        TapTree("Stats/Health");
-    }
+    TapOn("Main Menu/Tab Bar/Upgrades");
+    BuyStat("Health", 3);
     CheckAndSave("LevelUp");
+    RunFor(2.1);
+    CheckAndSave("LevelUpReady");
+    TapTree("Level Up Popup/Panel/Close Button");
+
+    SetResource(ResourceType::SoftCurrency, 3000);
+    for (int tap = 0; tap < 4; ++tap) {
+        TapTree("Max Health/Buy");
+    }
+    for (int tap = 0; tap < 3; ++tap) {
+        TapTree("Damage/Buy");
+    }
+    EXPECT_EQ(TextOf("Max Health/Buy/Price"), "MAX");
+    EXPECT_EQ(TextOf("Damage/Buy/Price"), "MAX");
+    CheckAndSave("SimpleUpgradesMaxed");
 }
 
 } // namespace

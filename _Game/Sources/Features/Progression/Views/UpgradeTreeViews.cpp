@@ -293,9 +293,17 @@ void UpgradeTreeWindow::OnWindowOpened(Common::GUI::Window& /*window*/) {
     UpdateProgress();
 }
 
+// Leaving the screen puts its popups away: coming back shows the tree itself, which already holds the new level and
+// perk that they announced.
 void UpgradeTreeWindow::OnWindowClosed(Common::GUI::Window& /*window*/) {
     if (detailsPopup) {
         detailsPopup->Close();
+    }
+    if (levelUpPopup) {
+        levelUpPopup->Close();
+    }
+    if (rewardPopup) {
+        rewardPopup->Close();
     }
 }
 

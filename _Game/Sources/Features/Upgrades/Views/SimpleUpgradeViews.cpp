@@ -98,6 +98,8 @@ void SimpleUpgradeButton::Refresh() {
     _button->interactable = !maxed;
     priceLabel->text(maxed ? std::string("MAX") : std::to_string(price));
     priceIcon->enabled(!maxed);
+    // The coin also leaves the button's row, so that "MAX" stands in the middle.
+    priceIcon->gameObject()->SetActive(!maxed);
     priceLabel->color = _resourceService->HasAmount(ResourceType::SoftCurrency, price) ? Affordable : TooDear;
 }
 
