@@ -220,21 +220,27 @@ TEST_F(TutorialActionsTest, TheInstantStepsChangeTheirTargetsAndHandOver) {
         {{"name": "List", "components": {{"RectTransform": {{}}, "TutorialTarget": {{"key": "list"}}}}, "children": [
             {{"name": "View", "components": {{"RectTransform": {{"size": [400, 400]}}, "ScrollView": {{"content": "./Items"}}}},
               "children": [{{"name": "Items", "components": {{"RectTransform": {{"size": [400, 900]}}}}}}]}}]}},
+        {{"name": "Bare", "components": {{"RectTransform": {{}}, "TutorialTarget": {{"key": "bare"}}}}}},
         {{"name": "Open", "components": {{"RectTransform": {{}}, "TutorialTarget": {{"key": "open"}}}}, "children": [
             {{"name": "View", "components": {{"RectTransform": {{"size": [400, 400]}},
                 "ScrollView": {{"enabled": false, "content": "./Items"}}}},
               "children": [{{"name": "Items", "components": {{"RectTransform": {{"size": [400, 900]}}}}}}]}}]}},
         {}, {})",
         Tutorial("edits", "",
-                 fmt::format("[{}, {}, {}, {}]", Step("Off", R"("DisableTargetTutorialAction": {"targetKey": "goes"})"),
+                 fmt::format("[{}, {}, {}, {}, {}]",
+                             Step("Off", R"("DisableTargetTutorialAction": {"targetKey": "goes"})"),
                              Step("Lock", R"("ScrollLockTutorialAction": {"targetKey": "list"})"),
+                             Step("Lock Bare", R"("ScrollLockTutorialAction": {"targetKey": "bare"})"),
                              Step("Unlock", R"("ScrollUnlockTutorialAction": {"targetKey": "open"})"),
                              R"({"name": "Gate", "components": {"DisableIfTutorialCompleted": {}},
                                  "children": [{"name": "Note"}]})")),
         Tutorial("again", "", R"([{"name": "Gate", "components": {"DisableIfTutorialCompleted": {}},
                                  "children": [{"name": "Note"}]}])")));
     Brain("again")->SetCompleted();
+    logged.clear();
     Run("edits");
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("'bare' has no scroll view")))
+        << "a target without a scroll view is reported, and the tutorial goes on";
     EXPECT_FALSE(Find("Goes")->activeSelf());
     EXPECT_FALSE(Find<Engine::ScrollView>("List/View")->enabled());
     EXPECT_TRUE(Find<Engine::ScrollView>("Open/View")->enabled());

@@ -128,6 +128,29 @@ TEST_F(TutorialBrainTest, OfTwoTutorialsTriggeredTogetherTheFirstRunsAndTheSecon
     EXPECT_FALSE(Find("two/Steps")->activeSelf());
 }
 
+TEST_F(TutorialBrainTest, AMenuTutorialBegunOnTheReturnFromALevelStillRunsAfterTheGameContextIsReset) {
+    const std::string steps = R"([{"name": "Hold", "components": {"WaitTutorialAction": {"time": 30}}}])";
+    LoadTutorials(fmt::format("{}, {}", Tutorial("menu", MenuTrigger(), steps), Tutorial("other", "", steps)));
+    Enter(GameState::Gameplay);
+    Enter(GameState::GameOver);
+    const int created = game().creationIndex();
+    Enter(GameState::MainMenu);
+    ASSERT_EQ(Current(), "menu");
+    // Back in the menu, the level is taken down over a few frames and the Game context reset at the end.
+    ASSERT_TRUE(RunUntil([&] { return game().creationIndex() < created; }, 5));
+    RunFrames();
+    ASSERT_TRUE(Brain("menu")->IsRunning());
+    EXPECT_EQ(Current(), "menu") << "the running tutorial is still the current one";
+    ASSERT_TRUE(game().hasCurrentTutorialAction());
+    EXPECT_EQ(game().currentTutorialAction().value->name(), "Hold");
+
+    int refused = 0;
+    Brain("other")->onFinished.Add([&refused] { ++refused; });
+    Brain("other")->BeginTutorial({});
+    EXPECT_EQ(refused, 1) << "one tutorial at a time, also after the reset";
+    EXPECT_FALSE(Brain("other")->IsRunning());
+}
+
 TEST_F(TutorialBrainTest, TheBrainHearsTheStartingStateAfterItsTriggerOnlyWhenWrittenAfterIt) {
     struct Row {
         const char* name;

@@ -1,5 +1,6 @@
 #include "_Game/Sources/Features/Tutorial/Actions/InstantTutorialActions.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Reflection/Fields.h"
 #include "Engine/Scene/GameObject.h"
@@ -38,26 +39,26 @@ void EnableTargetTutorialAction::OnBegin() {
     Next();
 }
 
-namespace {
-
-void EnableScrollView(const Engine::Ref<Engine::GameObject>& target, bool enabled) {
+void TargetTutorialAction::EnableScrollView(bool enabled) {
+    const Engine::Ref<Engine::GameObject> target = LookUpTarget();
     if (!target) {
         return;
     }
     if (const auto scrollView = target->GetComponentInChildren<Engine::ScrollView>(Engine::Search::IncludeInactive)) {
         scrollView->enabled(enabled);
+    } else {
+        Engine::Log::Warning(this, "The tutorial target '{}' has no scroll view; the step '{}' changes nothing.",
+                             targetKey, name());
     }
 }
 
-} // namespace
-
 void ScrollLockTutorialAction::OnBegin() {
-    EnableScrollView(LookUpTarget(), false);
+    EnableScrollView(false);
     Next();
 }
 
 void ScrollUnlockTutorialAction::OnBegin() {
-    EnableScrollView(LookUpTarget(), true);
+    EnableScrollView(true);
     Next();
 }
 

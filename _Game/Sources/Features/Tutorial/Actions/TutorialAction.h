@@ -56,6 +56,8 @@ public:
 protected:
     /// The registered target's own object; empty, with a warning, when nothing is registered under the key.
     Engine::Ref<Engine::GameObject> LookUpTarget();
+    /// Switches the first scroll view of the registered object, the object itself first, on or off.
+    void EnableScrollView(bool enabled);
 
     Engine::Injected<OnboardingService> _onboardingService{this};
 };

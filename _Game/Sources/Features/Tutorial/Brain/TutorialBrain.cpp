@@ -42,6 +42,22 @@ void TutorialBrain::Awake() {
     CollectActions();
 }
 
+void TutorialBrain::Update() {
+    // The Game context is reset a few frames after each return to the menu, when a menu tutorial may already have
+    // begun; the running tutorial puts itself and its step back, so that it still counts as the one that runs.
+    if (!_isRunning) {
+        return;
+    }
+    GameContext& game = _contexts->game();
+    if (game.hasCurrentTutorial()) {
+        return;
+    }
+    game.ReplaceCurrentTutorial(Engine::Ref<TutorialBrain>(this));
+    if (_currentAction >= 0 && _currentAction < ActionCount() && _actions[size_t(_currentAction)]) {
+        game.ReplaceCurrentTutorialAction(_actions[size_t(_currentAction)]);
+    }
+}
+
 void TutorialBrain::CollectActions() {
     if (_actionsCollected) {
         return;

@@ -82,6 +82,7 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
     /// Collects the steps once, before anything can run them.
     void CollectActions();

@@ -34,7 +34,7 @@ struct OnboardingLevelsComponent final : Engine::Entities::IComponent {
     std::vector<ZoneLevelPair> value;
 };
 
-/// The tutorial blocks clicks outside its target.
+/// A tutorial text is still typing itself out, so a step that waits for a click does not count taps yet.
 struct TutorialClickBlockedComponent final : Engine::Entities::IComponent {};
 
 /// One registered tutorial.
