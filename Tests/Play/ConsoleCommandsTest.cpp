@@ -65,24 +65,9 @@ protected:
         skins = &core().Resolve<Kelmaro::SkinService>();
     }
 
-    /// As a keyboard does it: the key, then the character that it also types.
-    void PressConsoleKey() {
-        host->Send({.kind = HostEvent::Kind::KeyDown, .key = Key::Console});
-        host->Send({.kind = HostEvent::Kind::Text, .text = "`"});
-        host->Send({.kind = HostEvent::Kind::KeyUp, .key = Key::Console});
-        RunFrames(2);
-    }
-    void Type(const std::string& text) {
-        host->Send({.kind = HostEvent::Kind::Text, .text = text});
-        RunFrames(3);
-    }
-    void Press(Key key) {
-        host->PressKey(key);
-        RunFrames(3);
-    }
     void Enter(const std::string& line) {
-        Type(line);
-        Press(Key::Enter);
+        TypeText(line);
+        PressKey(Key::Enter);
         RunSteps();
     }
     /// Whether the console shows a line holding the text.
@@ -185,12 +170,12 @@ TEST_F(ConsoleCommandsTest, TheBackquoteKeyOpensTheConsoleOverTheMenuAndTypedCom
     EXPECT_TRUE(Shows("\"plenty\" is not a valid amount"));
     EXPECT_EQ(TextOf(CoinsLabel), "25") << "a bad argument changes nothing";
 
-    Type("UnlocS");
-    Press(Key::Tab);
-    Type("Fr");
-    Press(Key::Tab);
+    TypeText("UnlocS");
+    PressKey(Key::Tab);
+    TypeText("Fr");
+    PressKey(Key::Tab);
     EXPECT_EQ(console->typedLine(), "UnlocSkin Frost ") << "Tab finishes the command and the skin's name";
-    Press(Key::Enter);
+    PressKey(Key::Enter);
     EXPECT_EQ(Worn(), "Frost");
 
     PressConsoleKey();
@@ -349,10 +334,10 @@ TEST_F(ConsoleCommandsTest, AChosenCohortIsInForceAfterRestartGameUntilItIsClear
     EXPECT_TRUE(Shows("Wrong number of arguments. Expected: PickABTestGroup <group: text>"));
     EXPECT_FALSE(Settings().HasKey(Kelmaro::Common::ABTestConfigMap::CohortKey));
 
-    Type("PickABTestGroup Barg");
-    Press(Key::Tab);
+    TypeText("PickABTestGroup Barg");
+    PressKey(Key::Tab);
     EXPECT_EQ(console->typedLine(), "PickABTestGroup Bargain ");
-    Press(Key::Enter);
+    PressKey(Key::Enter);
     EXPECT_EQ(Settings().GetString(Kelmaro::Common::ABTestConfigMap::CohortKey), "Bargain");
     EXPECT_EQ(console->lines().back().text, "Bargain") << "the stored group is shown";
     EXPECT_EQ(inForce(), "DefaultConfiguration") << "the group takes effect at the next start";

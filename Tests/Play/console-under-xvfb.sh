@@ -4,25 +4,10 @@
 # player's data folder.
 # Run it under xvfb-run.
 game=$1
-data=$(mktemp -d)
-log="$data/../$(basename "$data").log"
-trap 'rm -rf "$data" "$log"' EXIT
+. "$(dirname "$0")/game-window.sh"
 
-"$game" --data-dir "$data" >"$log" 2>&1 &
-pid=$!
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^PlonkyHopper$" | head -n 1)
-if [ -z "$window" ]; then
-    echo "no window appeared"
-    cat "$log"
-    kill "$pid" 2>/dev/null
-    exit 1
-fi
-# The loading screen fades out within a second and a half of start-up.
-sleep 4
-
+start_game
 # The keys go where the pointer is, as a tester's do.
-eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 4))
 xdotool key grave
 sleep 0.5
@@ -31,20 +16,6 @@ xdotool key Return
 sleep 0.5
 xdotool key grave
 sleep 1
+stop_game
 
-# Closing the window asks the game to quit, which flushes its settings.
-kill -TERM "$pid"
-wait "$pid"
-status=$?
-if [ "$status" -ne 0 ]; then
-    echo "the game ended with exit code $status"
-    cat "$log"
-    exit 1
-fi
-if ! grep -rqsE '"kel.resource.SoftCurrency": *37' "$data"; then
-    echo "the coins granted on the console were not saved in the data folder:"
-    ls -R "$data"
-    cat "$log"
-    exit 1
-fi
-echo "the coins granted on the console were saved"
+expect_saved '"kel.resource.SoftCurrency": *37' "the coins granted on the console were"

@@ -41,6 +41,23 @@ void EngineTest::RunFrames(int count) {
     }
 }
 
+void EngineTest::PressConsoleKey() {
+    host->Send({.kind = Engine::HostEvent::Kind::KeyDown, .key = Engine::Key::Console});
+    host->Send({.kind = Engine::HostEvent::Kind::Text, .text = "`"});
+    host->Send({.kind = Engine::HostEvent::Kind::KeyUp, .key = Engine::Key::Console});
+    RunFrames(2);
+}
+
+void EngineTest::TypeText(const std::string& text) {
+    host->Send({.kind = Engine::HostEvent::Kind::Text, .text = text});
+    RunFrames(3);
+}
+
+void EngineTest::PressKey(Engine::Key key) {
+    host->PressKey(key);
+    RunFrames(3);
+}
+
 void EngineTest::RunFor(double seconds) {
     RunFrames(static_cast<int>(std::lround(seconds / host->frameSeconds)));
 }

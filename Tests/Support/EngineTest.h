@@ -30,6 +30,12 @@ protected:
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 10);
     /// Presses, runs a frame, releases and runs another.
     void Tap(Engine::Vector2 position);
+    /// As a keyboard does it: the console key, then the character that it also types; then two frames.
+    void PressConsoleKey();
+    /// Text typed, then three frames.
+    void TypeText(const std::string& text);
+    /// A key pressed and released, then three frames.
+    void PressKey(Engine::Key key);
 
     /// Loads a scene with these root objects (a JSON list) and makes it active; throws when that fails.
     void LoadScene(std::string_view objects, const std::string& name = "Test");

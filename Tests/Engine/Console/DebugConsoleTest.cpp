@@ -35,24 +35,9 @@ protected:
         console = &DebugConsole::Install();
     }
 
-    /// As a keyboard does it: the key, then the character that it also types.
-    void PressConsoleKey() {
-        host->Send({.kind = HostEvent::Kind::KeyDown, .key = Key::Console});
-        host->Send({.kind = HostEvent::Kind::Text, .text = "`"});
-        host->Send({.kind = HostEvent::Kind::KeyUp, .key = Key::Console});
-        RunFrames(2);
-    }
-    void Type(const std::string& text) {
-        host->Send({.kind = HostEvent::Kind::Text, .text = text});
-        RunFrames(3);
-    }
-    void Press(Key key) {
-        host->PressKey(key);
-        RunFrames(3);
-    }
     void Enter(const std::string& line) {
-        Type(line);
-        Press(Key::Enter);
+        TypeText(line);
+        PressKey(Key::Enter);
     }
     bool Shows(std::string_view text) const {
         return std::ranges::any_of(console->lines(), [text](const DebugConsole::Line& line) {
@@ -122,21 +107,21 @@ TEST_F(ConsoleTyping, TabFinishesCommandNamesAndArgumentChoices) {
     PressConsoleKey();
     for (const Case& completion : cases) {
         SCOPED_TRACE(completion.typed);
-        Type(completion.typed);
-        Press(Key::Tab);
+        TypeText(completion.typed);
+        PressKey(Key::Tab);
         EXPECT_EQ(console->typedLine(), completion.finished);
         if (!completion.choices.empty()) {
             EXPECT_EQ(console->lines().back().text, completion.choices);
         }
         while (!console->typedLine().empty() && console->typedLine().size() < 40) {
-            Press(Key::Backspace);
+            PressKey(Key::Backspace);
         }
         ASSERT_EQ(console->typedLine(), "");
     }
 
-    Type("ChangeSkin o");
-    Press(Key::Tab);
-    Press(Key::Enter);
+    TypeText("ChangeSkin o");
+    PressKey(Key::Tab);
+    PressKey(Key::Enter);
     EXPECT_EQ(purse->skin, "Owl Green") << "a completed choice with a blank runs as one argument";
 }
 
@@ -145,18 +130,18 @@ TEST_F(ConsoleTyping, UpAndDownBrowseTheLinesRunBefore) {
     Enter("AddCoins 1");
     Enter("AddGems 2");
     Enter("AddGems 2");
-    Type("Add");
+    TypeText("Add");
 
     const std::vector<std::pair<Key, std::string>> steps{
         {Key::Up, "AddGems 2"},   {Key::Up, "AddCoins 1"}, {Key::Up, "AddCoins 1"},
         {Key::Down, "AddGems 2"}, {Key::Down, "Add"},      {Key::Up, "AddGems 2"},
     };
     for (const auto& [key, shown] : steps) {
-        Press(key);
+        PressKey(key);
         EXPECT_EQ(console->typedLine(), shown);
     }
-    Press(Key::Up);
-    Press(Key::Enter);
+    PressKey(Key::Up);
+    PressKey(Key::Enter);
     EXPECT_EQ(purse->coins, 2) << "a line from the history runs again";
     EXPECT_EQ(purse->gems, 4);
 }
