@@ -1,6 +1,7 @@
 #include "Tests/Play/GameTest.h"
 #include "Tests/Play/PictureTest.h"
 
+#include "Engine/Core/Time.h"
 #include "Engine/Injection/SceneContainer.h"
 #include "Engine/Publisher/Analytics.h"
 #include "Engine/Scene/GameObject.h"
@@ -11,6 +12,7 @@
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/Text.h"
 #include "Tools/Playtest/Touch.h"
+#include "_Game/Sources/Features/GameState/Services/GameStateService.h"
 #include "_Game/Sources/Features/Perks/Config/PerkConfigs.h"
 #include "_Game/Sources/Features/Perks/Services/PerksService.h"
 #include "_Game/Sources/Features/Progression/Components/ProgressionComponents.h"
@@ -21,6 +23,7 @@
 #include "_Game/Sources/Features/Skins/Services/SkinService.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
+#include "_KelmaroCommon/Scripts/Storage/IStorageService.h"
 #include "_KelmaroCommon/Scripts/Windows/Window.h"
 
 #include <algorithm>
@@ -35,7 +38,8 @@ constexpr std::string_view Tree = "Main Menu/Upgrades Tab";
 
 /// The shipped main menu on a first start, driven by taps. The shipped progression: three stat levels per character
 /// level at 50 coins times the character level plus one; level 0 gains attack 6, defence 5, health 30 and grants a
-/// health perk of 10 % at three levels and an attack perk of 10 % at six; level 1 grants gold 20 % and one reroll.
+/// health perk of 10 % at three levels and an attack perk of 10 % at six; level 1 grants gold 20 % and one reroll;
+/// level 3, the last of the four, grants attack 15 % and gold 30 %.
 class MenuTabsTest : public GameTest {
 protected:
     void SetUp() override {
@@ -65,6 +69,21 @@ protected:
         return Find<CanvasGroup>(fmt::format("{}/{}", Tree, popup))->interactable;
     }
     static const Kelmaro::CharacterProgressionComponent& progression() { return meta().characterProgression(); }
+    static const Kelmaro::CharacterProgressionConfig& progressionConfig() {
+        return Engine::SceneContainer::Of("Core").Resolve<Kelmaro::CharacterProgressionConfig>();
+    }
+
+    /// The shown icons of the perk row, as "amount at unlock sum".
+    static std::vector<std::string> ShownPerks() {
+        std::vector<std::string> shown;
+        for (const Ref<Transform>& child : Find(fmt::format("{}/Perks/Icons", Tree))->transform()->children()) {
+            if (child->gameObject()->activeSelf() && child->Find("Value")) {
+                shown.push_back(child->Find("Value")->gameObject()->GetComponent<Text>()->text() + " at " +
+                                child->Find("Unlock/Number")->gameObject()->GetComponent<Text>()->text());
+            }
+        }
+        return shown;
+    }
 };
 
 TEST_F(MenuTabsTest, EachTabShowsItsOwnPageAndThePlayTabKeepsTheStartButtonWithinReach) {
@@ -95,6 +114,7 @@ TEST_F(MenuTabsTest, AStatCardSellsOneLevelForItsPriceAndNothingToAPlayerWhoCann
     EXPECT_EQ(TextOf("Stats/Attack/Level"), "Lvl. 0");
     EXPECT_EQ(TextOf("Stats/Attack/Value"), "+2") << "a third of level 0's attack of 6";
     EXPECT_EQ(TextOf("Stats/Attack/Price/Amount"), "50");
+    EXPECT_EQ(Find<Image>(fmt::format("{}/Stats/Attack", Tree))->color, Color(1, 1, 1, 1));
     EXPECT_TRUE(Find(fmt::format("{}/Stats/Attack/Can Afford", Tree))->activeSelf());
     EXPECT_TRUE(Find("Main Menu/Tab Bar/Upgrades/Stat Mark")->activeSelf())
         << "the tab shows that a level is affordable";
@@ -146,12 +166,20 @@ TEST_F(MenuTabsTest, FillingALevelGrantsItsTwoPerksWithPopupsThenRaisesTheLevelA
     EXPECT_EQ(TextOf("Stats/Attack/Value"), "6") << "the full share, without a plus";
     EXPECT_FALSE(Find<Button>(fmt::format("{}/Stats/Attack", Tree))->interactable);
     EXPECT_FALSE(Find(fmt::format("{}/Stats/Attack/Price/Coin", Tree))->activeSelf());
+    EXPECT_EQ(Find<Image>(fmt::format("{}/Stats/Attack", Tree))->color,
+              Find<Kelmaro::StatButtonWidget>(fmt::format("{}/Stats/Attack", Tree))->maxColor);
     ASSERT_TRUE(IsShown("Reward Popup")) << "the third level grants the first perk";
     EXPECT_EQ(TextOf("Reward Popup/Panel/Ribbon/Title"), "Bonus to Health!");
     EXPECT_EQ(TextOf("Reward Popup/Panel/Reward/Value"), "+10%");
 
     TapTree("Reward Popup/Panel/Close Button");
     EXPECT_TRUE(IsShown("Reward Popup")) << "the close button waits two seconds";
+    // The wait is on game time: while the game stands still, the button stays asleep.
+    Engine::Time::timeScale(0);
+    RunFor(3);
+    TapTree("Reward Popup/Panel/Close Button");
+    Engine::Time::timeScale(1);
+    EXPECT_TRUE(IsShown("Reward Popup")) << "no game time has passed";
     RunFor(2.1);
     TapTree("Reward Popup/Panel/Close Button");
     EXPECT_FALSE(IsShown("Reward Popup"));
@@ -161,14 +189,25 @@ TEST_F(MenuTabsTest, FillingALevelGrantsItsTwoPerksWithPopupsThenRaisesTheLevelA
     }
     ASSERT_TRUE(IsShown("Reward Popup"));
     EXPECT_EQ(TextOf("Reward Popup/Panel/Ribbon/Title"), "Bonus to Attack!");
+    EXPECT_EQ(Find<Image>(fmt::format("{}/Reward Popup/Panel/Reward/Ring/Icon", Tree))->sprite,
+              progressionConfig().statsOnCharacterLevel[0].perk2->typeConfig->iconUnlocked);
     RunFor(2.1);
     TapTree("Reward Popup/Panel/Close Button");
 
     const int before = Coins();
+    Publisher::Analytics::ClearEvents();
     for (int tap = 0; tap < 3; ++tap) {
         TapTree("Stats/Health");
     }
     EXPECT_EQ(Coins(), before - 150);
+    ASSERT_EQ(Publisher::Analytics::events().size(), 3u);
+    const Publisher::Values completing{{"featureName", std::string("Player Health upgraded to level 0")},
+                                       {"featureType", std::string("Health")},
+                                       {"StatName", std::string("Health")},
+                                       {"StatLevel", 0},
+                                       {"CurrentStatValue: +", std::string("0")}};
+    EXPECT_EQ(Publisher::Analytics::events().back().parameters, completing)
+        << "the purchase that completes the level reports the stat levels as they stand after it: back at 0";
     EXPECT_EQ(progression().characterLevel, 1);
     EXPECT_FALSE(IsShown("Reward Popup")) << "the level-up grants no perk";
     ASSERT_TRUE(IsShown("Level Up Popup"));
@@ -180,15 +219,31 @@ TEST_F(MenuTabsTest, FillingALevelGrantsItsTwoPerksWithPopupsThenRaisesTheLevelA
     TapTree("Level Up Popup/Panel/Close Button");
     EXPECT_FALSE(IsShown("Level Up Popup"));
 
-    const std::vector<Ref<Transform>> icons = Find(fmt::format("{}/Perks/Icons", Tree))->transform()->children();
-    std::vector<std::string> shown;
-    for (const Ref<Transform>& child : icons) {
-        if (child->gameObject()->activeSelf() && child->Find("Value")) {
-            shown.push_back(child->Find("Value")->gameObject()->GetComponent<Text>()->text() + " at " +
-                            child->Find("Unlock/Number")->gameObject()->GetComponent<Text>()->text());
-        }
-    }
-    EXPECT_THAT(shown, testing::ElementsAre("+20% at 12", "+1 at 15")) << "the next level's gold and reroll perks";
+    EXPECT_THAT(ShownPerks(), testing::ElementsAre("+20% at 12", "+1 at 15"))
+        << "the next level's gold and reroll perks";
+    // The icons came again from the pool; they still answer a tap.
+    Tap(Playtest::ScreenCentreOf(*Find(fmt::format("{}/Perks/Icons", Tree))->transform()->GetChild(0)->gameObject()));
+    RunFrames(2);
+    ASSERT_TRUE(IsShown("Perk Details"));
+    EXPECT_EQ(TextOf("Perk Details/Name"), "Greed");
+}
+
+TEST_F(MenuTabsTest, BeyondTheLastLevelOfTheTableThePageShowsItsLastPerksAtSumsThatKeepRising) {
+    // Level 5 of a four-level table with three levels per stat: 45 stat levels bought so far, two levels past the
+    // last entry, whose perks therefore come at 45 + 3 and 45 + 6.
+    Kelmaro::Common::IStorageService& storage =
+        Engine::SceneContainer::Of("Core").Resolve<Kelmaro::Common::IStorageService>();
+    storage.SetInt("kel.characterLevel", 5);
+    storage.Save();
+    Reboot();
+    ASSERT_TRUE(RunUntilBooted());
+    ASSERT_TRUE(RunUntilLoadingScreenGone());
+    ASSERT_EQ(progression().characterLevel, 5);
+
+    TapOn("Main Menu/Tab Bar/Upgrades");
+    EXPECT_THAT(ShownPerks(), testing::ElementsAre("+15% at 48", "+30% at 51"));
+    EXPECT_EQ(TextOf("Progress/Total/Amount"), "45");
+    EXPECT_EQ(TextOf("Stats/Attack/Price/Amount"), "300") << "50 coins times level 5 plus one";
 }
 
 TEST_F(MenuTabsTest, APerkIconOpensItsDetailsAndASecondTapOrAPressElsewhereClosesThem) {
@@ -216,6 +271,35 @@ TEST_F(MenuTabsTest, APerkIconOpensItsDetailsAndASecondTapOrAPressElsewhereClose
     const Ref<Kelmaro::PerkIcon> icon = row[0]->gameObject()->GetComponent<Kelmaro::PerkIcon>();
     Find<Kelmaro::PerkDetailsPopup>(fmt::format("{}/Perk Details", Tree))->Open(40, {540, 960}, icon->perk());
     EXPECT_TRUE(IsShown("Perk Details"));
+    TapTree("Perk Details");
+    EXPECT_FALSE(IsShown("Perk Details")) << "a tap on the details closes them";
+
+    // A press on a stat card is the card's own, so only the news of a perk or a level closes the details there.
+    SetResource(ResourceType::SoftCurrency, 10000);
+    const auto buyWithDetailsOpen = [&](const Ref<Transform>& icon, std::string_view stat, int taps) {
+        for (int tap = 1; tap < taps; ++tap) {
+            TapTree(fmt::format("Stats/{}", stat));
+        }
+        tapIcon(icon);
+        ASSERT_TRUE(IsShown("Perk Details"));
+        const Vector2 card = Playtest::ScreenCentreOf(*Find(fmt::format("{}/Stats/{}", Tree, stat)));
+        ASSERT_EQ(Ui::PressTargetAt(card), Find(fmt::format("{}/Stats/{}", Tree, stat))) << "the details leave it bare";
+        Tap(card);
+        RunFrames(2);
+    };
+    buyWithDetailsOpen(row[0], "Health", 3);
+    EXPECT_TRUE(IsShown("Reward Popup"));
+    EXPECT_FALSE(IsShown("Perk Details")) << "a granted perk closes them";
+    RunFor(2.1);
+    TapTree("Reward Popup/Panel/Close Button");
+    TapTree("Stats/Defence");
+    TapTree("Stats/Defence");
+    TapTree("Stats/Defence");
+    RunFor(2.1);
+    TapTree("Reward Popup/Panel/Close Button");
+    buyWithDetailsOpen(row[2], "Attack", 3);
+    EXPECT_TRUE(IsShown("Level Up Popup"));
+    EXPECT_FALSE(IsShown("Perk Details")) << "a new level closes them";
 }
 
 TEST_F(MenuTabsTest, TheSettingsButtonOpensTheVolumeSlidersAndTheirCloseButtonHidesThem) {
@@ -295,6 +379,23 @@ TEST_F(MenuTabsTest, TheTreesBuyButtonSellsTheNextPerkOfItsKindOnceAndOnlyToAPla
     buy->OnClick();
     EXPECT_EQ(buy->CheckAvailability(), 0) << "owned";
     EXPECT_EQ(Coins(), 5) << "a second click buys nothing";
+}
+
+TEST_F(MenuTabsTest, TheAvailabilityArrowStaysHiddenThroughARunAndThePurchasesAfterIt) {
+    LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+                  {"name": "Arrow", "components": {"RectTransform": {}, "CanvasGroup": {},
+                   "UpgradeTreeAvailableArrow": {}}}])",
+              "Arrow");
+    RunFrames(1);
+    const Ref<CanvasGroup> arrow = Find<CanvasGroup>("Arrow");
+    EXPECT_FALSE(arrow->interactable);
+    EXPECT_EQ(arrow->alpha, 0);
+    Engine::SceneContainer::Of("Core").Resolve<Kelmaro::GameStateService>().SetState(Kelmaro::GameState::Gameplay);
+    RunFrames(3);
+    SetResource(ResourceType::SoftCurrency, 500);
+    RunFrames(2);
+    EXPECT_FALSE(arrow->interactable);
+    EXPECT_EQ(arrow->alpha, 0);
 }
 
 class MenuTabsPictureTest : public PictureTest<MenuTabsTest> {
