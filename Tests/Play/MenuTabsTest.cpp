@@ -2,6 +2,7 @@
 #include "Tests/Play/PictureTest.h"
 
 #include "Engine/Console/CommandRegistry.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Injection/SceneContainer.h"
 #include "Engine/Publisher/Analytics.h"
 #include "Engine/Scene/GameObject.h"
@@ -19,6 +20,7 @@
 #include "_Game/Sources/Features/Audio/Services/AudioService.h"
 #include "_Game/Sources/Features/Audio/Services/PoolableSound.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
+#include "_Game/Sources/Features/GameState/Services/GameStateService.h"
 #include "_Game/Sources/Features/Haptic/Components/HapticDisabledComponent.h"
 #include "_Game/Sources/Features/Menu/MainMenuTabs.h"
 #include "_Game/Sources/Features/Perks/Components/PerkComponents.h"
@@ -33,6 +35,7 @@
 #include "_Game/Sources/Features/Upgrades/Components/UpgradeComponents.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
+#include "_KelmaroCommon/Scripts/Storage/IStorageService.h"
 #include "_KelmaroCommon/Scripts/Windows/Window.h"
 
 #include <algorithm>
@@ -47,7 +50,8 @@ constexpr std::string_view Tree = "Main Menu/Upgrades Tab";
 
 /// The shipped main menu on a first start, driven by taps. The shipped progression: three stat levels per character
 /// level at 50 coins times the character level plus one; level 0 gains attack 6, defence 5, health 30 and grants a
-/// health perk of 10 % at three levels and an attack perk of 10 % at six; level 1 grants gold 20 % and one reroll.
+/// health perk of 10 % at three levels and an attack perk of 10 % at six; level 1 grants gold 20 % and one reroll;
+/// level 3, the last of the four, grants attack 15 % and gold 30 %.
 class MenuTabsTest : public GameTest {
 protected:
     void SetUp() override {
@@ -77,6 +81,21 @@ protected:
         return Find<CanvasGroup>(fmt::format("{}/{}", Tree, popup))->interactable;
     }
     static const Kelmaro::CharacterProgressionComponent& progression() { return meta().characterProgression(); }
+    static const Kelmaro::CharacterProgressionConfig& progressionConfig() {
+        return Engine::SceneContainer::Of("Core").Resolve<Kelmaro::CharacterProgressionConfig>();
+    }
+
+    /// The shown icons of the perk row, as "amount at unlock sum".
+    static std::vector<std::string> ShownPerks() {
+        std::vector<std::string> shown;
+        for (const Ref<Transform>& child : Find(fmt::format("{}/Perks/Icons", Tree))->transform()->children()) {
+            if (child->gameObject()->activeSelf() && child->Find("Value")) {
+                shown.push_back(child->Find("Value")->gameObject()->GetComponent<Text>()->text() + " at " +
+                                child->Find("Unlock/Number")->gameObject()->GetComponent<Text>()->text());
+            }
+        }
+        return shown;
+    }
 };
 
 TEST_F(MenuTabsTest, EachTabShowsItsOwnPageAndThePlayTabKeepsTheStartButtonWithinReach) {
@@ -124,6 +143,7 @@ TEST_F(MenuTabsTest, AStatCardSellsOneLevelForItsPriceAndNothingToAPlayerWhoCann
     EXPECT_EQ(TextOf("Stats/Attack/Level"), "Lvl. 0");
     EXPECT_EQ(TextOf("Stats/Attack/Value"), "+2") << "a third of level 0's attack of 6";
     EXPECT_EQ(TextOf("Stats/Attack/Price/Amount"), "50");
+    EXPECT_EQ(Find<Image>(fmt::format("{}/Stats/Attack", Tree))->color, Color(1, 1, 1, 1));
     EXPECT_TRUE(Find(fmt::format("{}/Stats/Attack/Can Afford", Tree))->activeSelf());
     EXPECT_TRUE(Find("Main Menu/Tab Bar/Upgrades/Stat Mark")->activeSelf())
         << "the tab shows that a level is affordable";
@@ -175,12 +195,25 @@ TEST_F(MenuTabsTest, FillingALevelGrantsItsTwoPerksWithPopupsThenRaisesTheLevelA
     EXPECT_EQ(TextOf("Stats/Attack/Value"), "6") << "the full share, without a plus";
     EXPECT_FALSE(Find<Button>(fmt::format("{}/Stats/Attack", Tree))->interactable);
     EXPECT_FALSE(Find(fmt::format("{}/Stats/Attack/Price/Coin", Tree))->activeSelf());
+    const int coinsAtTheCap = Coins();
+    Find<Kelmaro::StatButtonWidget>(fmt::format("{}/Stats/Attack", Tree))->OnClick();
+    RunFrames(1);
+    EXPECT_EQ(Coins(), coinsAtTheCap) << "a click that still reaches a full card is not paid for";
+    EXPECT_EQ(progression().attackStatLevel, 3);
+    EXPECT_EQ(Find<Image>(fmt::format("{}/Stats/Attack", Tree))->color,
+              Find<Kelmaro::StatButtonWidget>(fmt::format("{}/Stats/Attack", Tree))->maxColor);
     ASSERT_TRUE(IsShown("Reward Popup")) << "the third level grants the first perk";
     EXPECT_EQ(TextOf("Reward Popup/Panel/Ribbon/Title"), "Bonus to Health!");
     EXPECT_EQ(TextOf("Reward Popup/Panel/Reward/Value"), "+10%");
 
     TapTree("Reward Popup/Panel/Close Button");
     EXPECT_TRUE(IsShown("Reward Popup")) << "the close button waits two seconds";
+    // The wait is on game time: while the game stands still, the button stays asleep.
+    Engine::Time::timeScale(0);
+    RunFor(3);
+    TapTree("Reward Popup/Panel/Close Button");
+    Engine::Time::timeScale(1);
+    EXPECT_TRUE(IsShown("Reward Popup")) << "no game time has passed";
     RunFor(2.1);
     TapTree("Reward Popup/Panel/Close Button");
     EXPECT_FALSE(IsShown("Reward Popup"));
@@ -190,14 +223,25 @@ TEST_F(MenuTabsTest, FillingALevelGrantsItsTwoPerksWithPopupsThenRaisesTheLevelA
     }
     ASSERT_TRUE(IsShown("Reward Popup"));
     EXPECT_EQ(TextOf("Reward Popup/Panel/Ribbon/Title"), "Bonus to Attack!");
+    EXPECT_EQ(Find<Image>(fmt::format("{}/Reward Popup/Panel/Reward/Ring/Icon", Tree))->sprite,
+              progressionConfig().statsOnCharacterLevel[0].perk2->typeConfig->iconUnlocked);
     RunFor(2.1);
     TapTree("Reward Popup/Panel/Close Button");
 
     const int before = Coins();
+    Publisher::Analytics::ClearEvents();
     for (int tap = 0; tap < 3; ++tap) {
         TapTree("Stats/Health");
     }
     EXPECT_EQ(Coins(), before - 150);
+    ASSERT_EQ(Publisher::Analytics::events().size(), 3u);
+    const Publisher::Values completing{{"featureName", std::string("Player Health upgraded to level 0")},
+                                       {"featureType", std::string("Health")},
+                                       {"StatName", std::string("Health")},
+                                       {"StatLevel", 0},
+                                       {"CurrentStatValue: +", std::string("0")}};
+    EXPECT_EQ(Publisher::Analytics::events().back().parameters, completing)
+        << "the purchase that completes the level reports the stat levels as they stand after it: back at 0";
     EXPECT_EQ(progression().characterLevel, 1);
     EXPECT_FALSE(IsShown("Reward Popup")) << "the level-up grants no perk";
     ASSERT_TRUE(IsShown("Level Up Popup"));
@@ -209,15 +253,31 @@ TEST_F(MenuTabsTest, FillingALevelGrantsItsTwoPerksWithPopupsThenRaisesTheLevelA
     TapTree("Level Up Popup/Panel/Close Button");
     EXPECT_FALSE(IsShown("Level Up Popup"));
 
-    const std::vector<Ref<Transform>> icons = Find(fmt::format("{}/Perks/Icons", Tree))->transform()->children();
-    std::vector<std::string> shown;
-    for (const Ref<Transform>& child : icons) {
-        if (child->gameObject()->activeSelf() && child->Find("Value")) {
-            shown.push_back(child->Find("Value")->gameObject()->GetComponent<Text>()->text() + " at " +
-                            child->Find("Unlock/Number")->gameObject()->GetComponent<Text>()->text());
-        }
-    }
-    EXPECT_THAT(shown, testing::ElementsAre("+20% at 12", "+1 at 15")) << "the next level's gold and reroll perks";
+    EXPECT_THAT(ShownPerks(), testing::ElementsAre("+20% at 12", "+1 at 15"))
+        << "the next level's gold and reroll perks";
+    // The icons came again from the pool; they still answer a tap.
+    Tap(Playtest::ScreenCentreOf(*Find(fmt::format("{}/Perks/Icons", Tree))->transform()->GetChild(0)->gameObject()));
+    RunFrames(2);
+    ASSERT_TRUE(IsShown("Perk Details"));
+    EXPECT_EQ(TextOf("Perk Details/Name"), "Greed");
+}
+
+TEST_F(MenuTabsTest, BeyondTheLastLevelOfTheTableThePageShowsItsLastPerksAtSumsThatKeepRising) {
+    // Level 5 of a four-level table with three levels per stat: 45 stat levels bought so far, two levels past the
+    // last entry, whose perks therefore come at 45 + 3 and 45 + 6.
+    Kelmaro::Common::IStorageService& storage =
+        Engine::SceneContainer::Of("Core").Resolve<Kelmaro::Common::IStorageService>();
+    storage.SetInt("kel.characterLevel", 5);
+    storage.Save();
+    Reboot();
+    ASSERT_TRUE(RunUntilBooted());
+    ASSERT_TRUE(RunUntilLoadingScreenGone());
+    ASSERT_EQ(progression().characterLevel, 5);
+
+    TapOn("Main Menu/Tab Bar/Upgrades");
+    EXPECT_THAT(ShownPerks(), testing::ElementsAre("+15% at 48", "+30% at 51"));
+    EXPECT_EQ(TextOf("Progress/Total/Amount"), "45");
+    EXPECT_EQ(TextOf("Stats/Attack/Price/Amount"), "300") << "50 coins times level 5 plus one";
 }
 
 TEST_F(MenuTabsTest, LeavingTheUpgradesTabPutsItsAnnouncementsAwayAndKeepsWhatTheyAnnounced) {
@@ -290,6 +350,35 @@ TEST_F(MenuTabsTest, APerkIconOpensItsDetailsAndASecondTapOrAPressElsewhereClose
     const Ref<Kelmaro::PerkIcon> icon = row[0]->gameObject()->GetComponent<Kelmaro::PerkIcon>();
     Find<Kelmaro::PerkDetailsPopup>(fmt::format("{}/Perk Details", Tree))->Open(40, {540, 960}, icon->perk());
     EXPECT_TRUE(IsShown("Perk Details"));
+    TapTree("Perk Details");
+    EXPECT_FALSE(IsShown("Perk Details")) << "a tap on the details closes them";
+
+    // A press on a stat card is the card's own, so only the news of a perk or a level closes the details there.
+    SetResource(ResourceType::SoftCurrency, 10000);
+    const auto buyWithDetailsOpen = [&](const Ref<Transform>& icon, std::string_view stat, int taps) {
+        for (int tap = 1; tap < taps; ++tap) {
+            TapTree(fmt::format("Stats/{}", stat));
+        }
+        tapIcon(icon);
+        ASSERT_TRUE(IsShown("Perk Details"));
+        const Vector2 card = Playtest::ScreenCentreOf(*Find(fmt::format("{}/Stats/{}", Tree, stat)));
+        ASSERT_EQ(Ui::PressTargetAt(card), Find(fmt::format("{}/Stats/{}", Tree, stat))) << "the details leave it bare";
+        Tap(card);
+        RunFrames(2);
+    };
+    buyWithDetailsOpen(row[0], "Health", 3);
+    EXPECT_TRUE(IsShown("Reward Popup"));
+    EXPECT_FALSE(IsShown("Perk Details")) << "a granted perk closes them";
+    RunFor(2.1);
+    TapTree("Reward Popup/Panel/Close Button");
+    TapTree("Stats/Defence");
+    TapTree("Stats/Defence");
+    TapTree("Stats/Defence");
+    RunFor(2.1);
+    TapTree("Reward Popup/Panel/Close Button");
+    buyWithDetailsOpen(row[2], "Attack", 3);
+    EXPECT_TRUE(IsShown("Level Up Popup"));
+    EXPECT_FALSE(IsShown("Perk Details")) << "a new level closes them";
 }
 
 TEST_F(MenuTabsTest, TheSettingsButtonOpensTheVolumeSlidersAndTheirCloseButtonHidesThem) {
@@ -563,6 +652,23 @@ float Gap(const Rect& a, const Rect& b) {
 }
 
 /// The same menu drawn for real on a phone-shaped screen; each page and popup is captured.
+TEST_F(MenuTabsTest, TheAvailabilityArrowStaysHiddenThroughARunAndThePurchasesAfterIt) {
+    LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+                  {"name": "Arrow", "components": {"RectTransform": {}, "CanvasGroup": {},
+                   "UpgradeTreeAvailableArrow": {}}}])",
+              "Arrow");
+    RunFrames(1);
+    const Ref<CanvasGroup> arrow = Find<CanvasGroup>("Arrow");
+    EXPECT_FALSE(arrow->interactable);
+    EXPECT_EQ(arrow->alpha, 0);
+    Engine::SceneContainer::Of("Core").Resolve<Kelmaro::GameStateService>().SetState(Kelmaro::GameState::Gameplay);
+    RunFrames(3);
+    SetResource(ResourceType::SoftCurrency, 500);
+    RunFrames(2);
+    EXPECT_FALSE(arrow->interactable);
+    EXPECT_EQ(arrow->alpha, 0);
+}
+
 class MenuTabsPictureTest : public PictureTest<MenuTabsTest> {
 protected:
     Engine::ScreenInfo pictureScreen() const override { return {1080, 1920, 400}; }

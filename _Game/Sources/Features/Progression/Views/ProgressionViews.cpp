@@ -138,7 +138,9 @@ void StatButtonWidget::UpdateState() {
 }
 
 void StatButtonWidget::OnClick() {
-    if (!_resourceService->TryPurchase(ResourceType::SoftCurrency, _statService->GetStatPrice())) {
+    // A click that reaches a card already at the cap, such as a second one in the frame that filled it, buys nothing.
+    if (!_statService->CanUpgradeStat(statType) ||
+        !_resourceService->TryPurchase(ResourceType::SoftCurrency, _statService->GetStatPrice())) {
         return;
     }
     _progressionService->UpgradeStat(statType);
