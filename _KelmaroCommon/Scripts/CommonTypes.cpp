@@ -3,8 +3,10 @@
 #include "_KelmaroCommon/Scripts/AppEvents/AppEventTypes.h"
 #include "_KelmaroCommon/Scripts/Configuration/ConfigurationTypes.h"
 #include "_KelmaroCommon/Scripts/Extensions/ExtensionTypes.h"
+#include "_KelmaroCommon/Scripts/Logging/LoggingTypes.h"
 #include "_KelmaroCommon/Scripts/Managers/ManagerTypes.h"
 #include "_KelmaroCommon/Scripts/Pools/PoolTypes.h"
+#include "_KelmaroCommon/Scripts/Timing/TimingTypes.h"
 #include "_KelmaroCommon/Scripts/Windows/WindowTypes.h"
 
 namespace Kelmaro::Common {
@@ -13,8 +15,10 @@ void RegisterCommonTypes(Engine::TypeRegistry& types) {
     RegisterAppEventTypes(types);
     RegisterConfigurationTypes(types);
     RegisterExtensionTypes(types);
+    RegisterLoggingTypes(types);
     RegisterManagerTypes(types);
     RegisterPoolTypes(types);
+    RegisterTimingTypes(types);
     RegisterWindowTypes(types);
 }
 
