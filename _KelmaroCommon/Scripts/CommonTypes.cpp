@@ -5,6 +5,7 @@
 #include "_KelmaroCommon/Scripts/Extensions/ExtensionTypes.h"
 #include "_KelmaroCommon/Scripts/Managers/ManagerTypes.h"
 #include "_KelmaroCommon/Scripts/Pools/PoolTypes.h"
+#include "_KelmaroCommon/Scripts/ScrolledLists/ScrolledListTypes.h"
 #include "_KelmaroCommon/Scripts/Windows/WindowTypes.h"
 
 namespace Kelmaro::Common {
@@ -15,6 +16,7 @@ void RegisterCommonTypes(Engine::TypeRegistry& types) {
     RegisterExtensionTypes(types);
     RegisterManagerTypes(types);
     RegisterPoolTypes(types);
+    RegisterScrolledListTypes(types);
     RegisterWindowTypes(types);
 }
 
