@@ -6,6 +6,7 @@
 #include "_KelmaroCommon/Scripts/Managers/ManagerTypes.h"
 #include "_KelmaroCommon/Scripts/Pools/PoolTypes.h"
 #include "_KelmaroCommon/Scripts/ScrolledLists/ScrolledListTypes.h"
+#include "_KelmaroCommon/Scripts/Transitions/TransitionTypes.h"
 #include "_KelmaroCommon/Scripts/Windows/WindowTypes.h"
 
 namespace Kelmaro::Common {
@@ -17,6 +18,7 @@ void RegisterCommonTypes(Engine::TypeRegistry& types) {
     RegisterManagerTypes(types);
     RegisterPoolTypes(types);
     RegisterScrolledListTypes(types);
+    RegisterTransitionTypes(types);
     RegisterWindowTypes(types);
 }
 
