@@ -6,7 +6,9 @@
 #include "_KelmaroCommon/Scripts/Logging/LoggingTypes.h"
 #include "_KelmaroCommon/Scripts/Managers/ManagerTypes.h"
 #include "_KelmaroCommon/Scripts/Pools/PoolTypes.h"
+#include "_KelmaroCommon/Scripts/ScrolledLists/ScrolledListTypes.h"
 #include "_KelmaroCommon/Scripts/Timing/TimingTypes.h"
+#include "_KelmaroCommon/Scripts/Transitions/TransitionTypes.h"
 #include "_KelmaroCommon/Scripts/Windows/WindowTypes.h"
 
 namespace Kelmaro::Common {
@@ -18,7 +20,9 @@ void RegisterCommonTypes(Engine::TypeRegistry& types) {
     RegisterLoggingTypes(types);
     RegisterManagerTypes(types);
     RegisterPoolTypes(types);
+    RegisterScrolledListTypes(types);
     RegisterTimingTypes(types);
+    RegisterTransitionTypes(types);
     RegisterWindowTypes(types);
 }
 
