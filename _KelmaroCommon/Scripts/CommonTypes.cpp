@@ -2,9 +2,11 @@
 
 #include "_KelmaroCommon/Scripts/AppEvents/AppEventTypes.h"
 #include "_KelmaroCommon/Scripts/Configuration/ConfigurationTypes.h"
+#include "_KelmaroCommon/Scripts/Data/DataTypes.h"
 #include "_KelmaroCommon/Scripts/Extensions/ExtensionTypes.h"
 #include "_KelmaroCommon/Scripts/Managers/ManagerTypes.h"
 #include "_KelmaroCommon/Scripts/Pools/PoolTypes.h"
+#include "_KelmaroCommon/Scripts/Utils/UtilTypes.h"
 #include "_KelmaroCommon/Scripts/Windows/WindowTypes.h"
 
 namespace Kelmaro::Common {
@@ -12,9 +14,11 @@ namespace Kelmaro::Common {
 void RegisterCommonTypes(Engine::TypeRegistry& types) {
     RegisterAppEventTypes(types);
     RegisterConfigurationTypes(types);
+    RegisterDataTypes(types);
     RegisterExtensionTypes(types);
     RegisterManagerTypes(types);
     RegisterPoolTypes(types);
+    RegisterUtilTypes(types);
     RegisterWindowTypes(types);
 }
 
