@@ -14,7 +14,8 @@ public:
 
     virtual void Grant() = 0;
 
-    void Describe(Fields& fields) override { fields.Add("type", type); }
+    // Content names an asset's class under "type", so the item type goes by another name there.
+    void Describe(Fields& fields) override { fields.Add("itemType", type); }
 };
 
 /// Grants its items, in order.

@@ -36,8 +36,10 @@ std::span<const uint8_t> VectorBytes(std::string_view initialVector) {
 } // namespace
 
 std::string SimpleAES::Encrypt(std::string_view plainText) {
-    return Encrypt(plainText, CipherSettings::DefaultPassword(), CipherSettings::DefaultSalt(),
-                   CipherSettings::DefaultInitVector());
+    // One at a time, so that the first setting missing is the one reported.
+    const std::string& password = CipherSettings::DefaultPassword();
+    const std::string& salt = CipherSettings::DefaultSalt();
+    return Encrypt(plainText, password, salt, CipherSettings::DefaultInitVector());
 }
 
 std::string SimpleAES::Encrypt(std::string_view plainText, std::string_view password, std::string_view salt,
@@ -58,8 +60,10 @@ std::vector<uint8_t> SimpleAES::EncryptToBytes(std::span<const uint8_t> plainTex
 }
 
 std::string SimpleAES::Decrypt(std::string_view cipherText) {
-    return Decrypt(cipherText, CipherSettings::DefaultPassword(), CipherSettings::DefaultSalt(),
-                   CipherSettings::DefaultInitVector());
+    // One at a time, so that the first setting missing is the one reported.
+    const std::string& password = CipherSettings::DefaultPassword();
+    const std::string& salt = CipherSettings::DefaultSalt();
+    return Decrypt(cipherText, password, salt, CipherSettings::DefaultInitVector());
 }
 
 std::string SimpleAES::Decrypt(std::string_view cipherText, std::string_view password, std::string_view salt,
