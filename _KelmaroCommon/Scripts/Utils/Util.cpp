@@ -92,6 +92,18 @@ std::optional<std::vector<uint8_t>> EncodeUtf8(std::u16string_view text, size_t&
     return bytes;
 }
 
+/// Runs its action when it goes out of scope, however the scope is left.
+template <class F>
+class ScopeExit {
+public:
+    explicit ScopeExit(F action) : _action(std::move(action)) {}
+    ScopeExit(const ScopeExit&) = delete;
+    ~ScopeExit() { _action(); }
+
+private:
+    F _action;
+};
+
 std::vector<Ref<Camera>> ScreenshotCameras() {
     std::vector<Ref<Camera>> cameras;
     if (const Ref<GameObject> main = FindWithTag("MainCamera")) {
@@ -143,32 +155,29 @@ Ref<Bitmap> Util::Screenshot() {
         throw Error("A screenshot needs a camera tagged MainCamera or GUICamera; there is none.");
     }
     const Ref<RenderTexture> target = RenderTexture::Create(Screen::width(), Screen::height(), 24);
+    const ScopeExit freeTarget([&] { Resources::Unload(target); });
     for (const Ref<Camera>& camera : cameras) {
-        const Ref<RenderTexture> ownTarget = camera->targetTexture;
-        const bool wasEnabled = camera->enabled();
+        const ScopeExit restore([camera, ownTarget = camera->targetTexture, wasEnabled = camera->enabled()] {
+            if (camera) {
+                camera->enabled(wasEnabled);
+                camera->targetTexture = ownTarget;
+            }
+        });
         camera->targetTexture = target;
         camera->enabled(true);
         camera->Render();
-        camera->enabled(wasEnabled);
-        camera->targetTexture = ownTarget;
     }
     const Ref<Bitmap> picture = Resources::Create<Bitmap>();
     picture->ReadPixels(*target);
-    Resources::Unload(target);
     return picture;
 }
 
 std::filesystem::path Util::SaveScreenshot(std::string_view fileName) {
     const std::filesystem::path file = DataFiles::PathOf(fileName);
     const Ref<Bitmap> picture = Screenshot();
-    try {
-        std::filesystem::create_directories(file.parent_path());
-        picture->SavePng(file);
-    } catch (...) {
-        Resources::Unload(picture);
-        throw;
-    }
-    Resources::Unload(picture);
+    const ScopeExit freePicture([&] { Resources::Unload(picture); });
+    std::filesystem::create_directories(file.parent_path());
+    picture->SavePng(file);
     return file;
 }
 
