@@ -142,19 +142,20 @@ TEST_F(DataAssetsTest, ABundleGrantsItsItemsInOrder) {
     content.Write("Config/Items/Broken.json", R"({"type": "BundleItem", "items": [null]})");
     EXPECT_THROW(Resources::Load<BundleItem>("Config/Items/Broken.json"), std::exception);
 
-    const Ref<BundleItem> loop = Resources::Load<BundleItem>("Config/Items/Starter.json");
-    loop->items.push_back(loop);
+    content.Write("Config/Items/Loop.json", R"({"type": "BundleItem", "items": ["Config/Items/Sword.json",
+        {"type": "BundleItem", "items": ["Config/Items/Loop.json"]}]})");
+    const Ref<BundleItem> loop = Resources::Load<BundleItem>("Config/Items/Loop.json");
     RecordedItem::granted().clear();
     try {
         loop->Grant();
         ADD_FAILURE() << "a bundle that holds itself was granted";
     } catch (const Error& error) {
-        EXPECT_THAT(error.what(), HasSubstr("Starter"));
+        EXPECT_THAT(error.what(), HasSubstr("Loop"));
     }
     loop->items.pop_back();
     RecordedItem::granted().clear();
     loop->Grant();
-    EXPECT_EQ(RecordedItem::granted().size(), 3u) << "it can be granted again once mended";
+    EXPECT_THAT(RecordedItem::granted(), ElementsAre("Sword")) << "it can be granted again once mended";
 }
 
 TEST_F(DataAssetsTest, ASecureIntKeepsItsValueOnlyMasked) {
