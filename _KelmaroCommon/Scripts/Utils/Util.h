@@ -17,7 +17,7 @@ class Bitmap;
 
 namespace Kelmaro::Common {
 
-/// Small helpers for features: a scrambler for texts and records, an MD5 digest, screenshots, UTF-8 conversions and
+/// Small functions for features: a scrambler for texts and records, an MD5 digest, screenshots, UTF-8 conversions and
 /// digits without allocation.
 class Util final {
 public:
