@@ -71,12 +71,16 @@ std::filesystem::path MakeFolderOf(const std::filesystem::path& file) {
 
 } // namespace
 
-void AppendText(std::string_view fileName, std::string_view text) {
+std::filesystem::path PathOf(std::string_view fileName) {
     const std::filesystem::path name = std::filesystem::path(fileName).lexically_normal();
     if (name.empty() || name.is_absolute() || *name.begin() == "..") {
         throw Error("Expected the name of a file inside the data folder, found \"{}\".", fileName);
     }
-    const std::filesystem::path file = Application::current().host().dataFolder() / name;
+    return Application::current().host().dataFolder() / name;
+}
+
+void AppendText(std::string_view fileName, std::string_view text) {
+    const std::filesystem::path file = PathOf(fileName);
     MakeFolderOf(file);
     const OpenFile output(file, O_WRONLY | O_CREAT | O_APPEND);
     const off_t before = output.Size();

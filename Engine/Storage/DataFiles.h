@@ -6,6 +6,9 @@
 /// Writing the player's files. Missing folders are made; a failure throws.
 namespace Engine::DataFiles {
 
+/// The place of a file in the application's data folder. A name that leads out of that folder is an Error.
+std::filesystem::path PathOf(std::string_view fileName);
+
 /// Appends to a file in the application's data folder. A name that leads out of that folder is an Error. When the
 /// write fails, the file is left as it was before.
 void AppendText(std::string_view fileName, std::string_view text);

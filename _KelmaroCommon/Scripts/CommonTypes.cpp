@@ -2,6 +2,7 @@
 
 #include "_KelmaroCommon/Scripts/AppEvents/AppEventTypes.h"
 #include "_KelmaroCommon/Scripts/Configuration/ConfigurationTypes.h"
+#include "_KelmaroCommon/Scripts/Data/DataTypes.h"
 #include "_KelmaroCommon/Scripts/Extensions/ExtensionTypes.h"
 #include "_KelmaroCommon/Scripts/Logging/LoggingTypes.h"
 #include "_KelmaroCommon/Scripts/Managers/ManagerTypes.h"
@@ -9,6 +10,7 @@
 #include "_KelmaroCommon/Scripts/ScrolledLists/ScrolledListTypes.h"
 #include "_KelmaroCommon/Scripts/Timing/TimingTypes.h"
 #include "_KelmaroCommon/Scripts/Transitions/TransitionTypes.h"
+#include "_KelmaroCommon/Scripts/Utils/UtilTypes.h"
 #include "_KelmaroCommon/Scripts/Windows/WindowTypes.h"
 
 namespace Kelmaro::Common {
@@ -16,6 +18,7 @@ namespace Kelmaro::Common {
 void RegisterCommonTypes(Engine::TypeRegistry& types) {
     RegisterAppEventTypes(types);
     RegisterConfigurationTypes(types);
+    RegisterDataTypes(types);
     RegisterExtensionTypes(types);
     RegisterLoggingTypes(types);
     RegisterManagerTypes(types);
@@ -23,6 +26,7 @@ void RegisterCommonTypes(Engine::TypeRegistry& types) {
     RegisterScrolledListTypes(types);
     RegisterTimingTypes(types);
     RegisterTransitionTypes(types);
+    RegisterUtilTypes(types);
     RegisterWindowTypes(types);
 }
 
