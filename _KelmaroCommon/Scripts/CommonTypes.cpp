@@ -3,6 +3,7 @@
 #include "_KelmaroCommon/Scripts/AppEvents/AppEventTypes.h"
 #include "_KelmaroCommon/Scripts/Configuration/ConfigurationTypes.h"
 #include "_KelmaroCommon/Scripts/Extensions/ExtensionTypes.h"
+#include "_KelmaroCommon/Scripts/Localization/LocalizationTypes.h"
 #include "_KelmaroCommon/Scripts/Managers/ManagerTypes.h"
 #include "_KelmaroCommon/Scripts/Pools/PoolTypes.h"
 #include "_KelmaroCommon/Scripts/Windows/WindowTypes.h"
@@ -13,6 +14,7 @@ void RegisterCommonTypes(Engine::TypeRegistry& types) {
     RegisterAppEventTypes(types);
     RegisterConfigurationTypes(types);
     RegisterExtensionTypes(types);
+    RegisterLocalizationTypes(types);
     RegisterManagerTypes(types);
     RegisterPoolTypes(types);
     RegisterWindowTypes(types);
