@@ -4,6 +4,7 @@
 #include "_KelmaroCommon/Scripts/Configuration/ConfigurationTypes.h"
 #include "_KelmaroCommon/Scripts/Data/DataTypes.h"
 #include "_KelmaroCommon/Scripts/Extensions/ExtensionTypes.h"
+#include "_KelmaroCommon/Scripts/Localization/LocalizationTypes.h"
 #include "_KelmaroCommon/Scripts/Logging/LoggingTypes.h"
 #include "_KelmaroCommon/Scripts/Managers/ManagerTypes.h"
 #include "_KelmaroCommon/Scripts/Pools/PoolTypes.h"
@@ -20,6 +21,7 @@ void RegisterCommonTypes(Engine::TypeRegistry& types) {
     RegisterConfigurationTypes(types);
     RegisterDataTypes(types);
     RegisterExtensionTypes(types);
+    RegisterLocalizationTypes(types);
     RegisterLoggingTypes(types);
     RegisterManagerTypes(types);
     RegisterPoolTypes(types);

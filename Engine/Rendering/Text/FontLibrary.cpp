@@ -8,8 +8,9 @@
 namespace Engine {
 namespace {
 
-// The game's own face first; the others cover what it lacks, Chinese and Japanese last.
-constexpr const char* FontPatterns[] = {"Quicksand:style=Bold", "Noto Sans:style=Regular", "WenQuanYi Micro Hei"};
+// The game's own bold face first; the others cover what it lacks in the same weight where they can: Cyrillic and
+// Greek, then Chinese, Japanese and Korean.
+constexpr const char* FontPatterns[] = {"Quicksand:style=Bold", "Noto Sans:style=Bold", "WenQuanYi Micro Hei"};
 
 std::vector<std::string> FindFontFiles() {
     std::vector<std::string> files;
@@ -103,6 +104,13 @@ std::optional<int> FontLibrary::FontFor(char32_t code) {
         }
     }
     return std::nullopt;
+}
+
+bool FontLibrary::HasGlyph(char32_t code) {
+    if (const auto known = _provided.find(code); known != _provided.end()) {
+        return known->second;
+    }
+    return _provided.emplace(code, FontFor(code).has_value()).first->second;
 }
 
 float FontLibrary::Advance(char32_t code) {

@@ -34,6 +34,8 @@ public:
 
     /// The first font that has the character; empty when none has it.
     std::optional<int> FontFor(char32_t code);
+    /// Whether any font has the character. Cheap after the first question.
+    bool HasGlyph(char32_t code);
     /// In units of the font size.
     float Advance(char32_t code);
     float ascent() const { return _ascent; }
@@ -49,6 +51,7 @@ private:
     std::vector<std::string> _files;
     std::vector<std::unique_ptr<Face>> _faces;
     std::unordered_map<char32_t, float> _advances;
+    std::unordered_map<char32_t, bool> _provided;
     float _ascent = 0.8f;
     float _lineHeight = 1.2f;
     bool _isRunning = false;

@@ -1,38 +1,14 @@
 #include "Engine/Rendering/Text/TextLayout.h"
 
 #include "Engine/Core/PerApplication.h"
+#include "Engine/Core/Unicode.h"
 #include "Engine/Rendering/Text/FontLibrary.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Engine {
 namespace {
-
-constexpr char32_t Replacement = 0xFFFD;
-
-/// Decodes UTF-8; a broken sequence becomes one replacement character per byte, so nothing is lost silently.
-template <class F>
-void ForEachCode(std::string_view text, F&& visit) {
-    size_t index = 0;
-    while (index < text.size()) {
-        const auto lead = static_cast<uint8_t>(text[index]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-        bool isValid = length > 0 && index + static_cast<size_t>(length) <= text.size();
-        for (int part = 1; isValid && part < length; ++part) {
-            const auto next = static_cast<uint8_t>(text[index + static_cast<size_t>(part)]);
-            isValid = (next >> 6) == 2;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (!isValid) {
-            visit(Replacement);
-            ++index;
-            continue;
-        }
-        visit(code);
-        index += static_cast<size_t>(length);
-    }
-}
 
 bool IsBlank(char32_t code) {
     return code == ' ' || code == '\t' || code == '\n' || code == 0x3000;
@@ -49,7 +25,7 @@ bool IsIdeographic(char32_t code) {
 
 int CountCharacters(std::string_view text) {
     int count = 0;
-    ForEachCode(text, [&](char32_t) { ++count; });
+    ForEachCharacter(text, [&](char32_t) { ++count; });
     return count;
 }
 
@@ -60,7 +36,11 @@ void TextLayout::Set(std::string_view text, const TextSettings& settings) {
     _text = text;
     _settings = settings;
     _characters.clear();
-    ForEachCode(text, [&](char32_t code) { _characters.push_back({code, {}, 0}); });
+    ForEachCharacter(text, [&](char32_t code) { _characters.push_back({code, {}, 0}); });
+    FontLibrary& fonts = PerApplication<FontLibrary>();
+    _missingGlyphs = static_cast<int>(std::ranges::count_if(_characters, [&](const Character& character) {
+        return character.code >= ' ' && !fonts.HasGlyph(character.code);
+    }));
     _fontSize = std::max(settings.fontSize, 0.0f);
     ShrinkToFit();
     PlaceCharacters();

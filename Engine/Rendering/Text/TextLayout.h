@@ -51,6 +51,8 @@ public:
     float fontSize() const { return _fontSize; }
     /// True when it does not fit the box even so.
     bool overflows() const;
+    /// Characters that none of the fonts can draw; each is shown as a blank.
+    int missingGlyphCount() const { return _missingGlyphs; }
 
 private:
     struct Line {
@@ -70,6 +72,7 @@ private:
     std::vector<Line> _lines;
     Vector2 _size;
     float _fontSize = 0;
+    int _missingGlyphs = 0;
 };
 
 /// The number of characters in UTF-8 text, as TextLayout counts them.

@@ -96,4 +96,14 @@ TEST_F(TextLayouts, CountsCharactersAsTheLayoutDoes) {
     EXPECT_EQ(layout.characterCount(), 7);
 }
 
+TEST_F(TextLayouts, ReportsTheCharactersThatNoFontCanDraw) {
+    TextLayout layout;
+    // Latin with accents, Cyrillic, Hangul, kana and Chinese, as the game's languages write them.
+    layout.Set("Zażółć Straße Привет 안녕하세요 こんにちは 简体 繁體\n", {});
+    EXPECT_EQ(layout.missingGlyphCount(), 0);
+    // Two characters from the last private use plane, which no font of the game draws.
+    layout.Set("a\U0010FFFD b\U0010FFFC", {});
+    EXPECT_EQ(layout.missingGlyphCount(), 2);
+}
+
 } // namespace

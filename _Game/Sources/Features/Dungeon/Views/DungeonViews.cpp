@@ -126,6 +126,10 @@ void CurrentDungeonLabel::Init() {
 }
 
 void CurrentDungeonLabel::Start() {
+    // Read again, since a localized label before this one has put its language's format in place by now.
+    if (!_isShown) {
+        _format = _label->text();
+    }
     Show();
 }
 
@@ -141,6 +145,7 @@ void CurrentDungeonLabel::Show() {
     arguments.push_back(_dungeonService->GetTotalCompletedLevels() + 1);
     try {
         _label->text(fmt::vformat(_format, arguments));
+        _isShown = true;
     } catch (const fmt::format_error& error) {
         throw Engine::Error("The chapter label {} cannot use its text \"{}\" as a format: {}", name(), _format,
                             error.what());

@@ -90,6 +90,7 @@ private:
 
     Engine::Ref<Engine::Text> _label;
     std::string _format;
+    bool _isShown = false;
     MetaEntity _listener;
     Engine::Injected<Contexts> _contexts{this};
     Engine::Injected<IDungeonProgress> _dungeonService{this};

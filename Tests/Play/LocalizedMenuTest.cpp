@@ -1,0 +1,138 @@
+#include "Tests/Play/PictureTest.h"
+
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Ui/Text.h"
+#include "Tools/Playtest/Touch.h"
+#include "_KelmaroCommon/Scripts/Localization/LocalizeLabel.h"
+#include "_KelmaroCommon/Scripts/Windows/Window.h"
+
+#include <fmt/core.h>
+
+using namespace Engine;
+using Kelmaro::Common::LocalizeLabel;
+
+namespace {
+
+/// What the shipped table says for a few of the menu's labels in one language.
+struct MenuLanguage {
+    std::string tag;
+    std::string startButton;
+    std::string shopTab;
+    std::string closeButton;
+    std::string chapter;
+};
+
+/// The shipped main menu on a system set to one language.
+class LocalizedMenuTest : public GameTest, public testing::WithParamInterface<MenuLanguage> {
+protected:
+    std::unique_ptr<HeadlessHost> MakeHost() override {
+        auto made = GameTest::MakeHost();
+        made->language = GetParam().tag;
+        return made;
+    }
+
+    void SetUp() override {
+        GameTest::SetUp();
+        ASSERT_TRUE(RunUntilBooted());
+        ASSERT_TRUE(RunUntilLoadingScreenGone());
+    }
+
+    static std::string TextOf(std::string_view path) { return Find<Text>(path)->text(); }
+
+    /// Every localized label of the loaded scenes, shown or not.
+    static std::vector<Ref<LocalizeLabel>> LocalizedLabels() {
+        std::vector<Ref<LocalizeLabel>> labels;
+        for (const Ref<LocalizeLabel>& label :
+             Find("Menu Canvas")->GetComponentsInChildren<LocalizeLabel>(Search::IncludeInactive)) {
+            labels.push_back(label);
+        }
+        return labels;
+    }
+
+    /// Each label that misses a glyph or does not fit its rectangle even at its least size, with what it shows.
+    static std::vector<std::string> BadLabels() {
+        std::vector<std::string> bad;
+        for (const Ref<LocalizeLabel>& label : LocalizedLabels()) {
+            const Ref<Text> text = label->GetComponent<Text>();
+            const TextLayout& layout = text->layout();
+            if (layout.missingGlyphCount() > 0 || layout.overflows()) {
+                bad.push_back(fmt::format("{} \"{}\": {} missing, {}", label->gameObject()->name(), text->text(),
+                                          layout.missingGlyphCount(), layout.overflows() ? "overflows" : "fits"));
+            }
+        }
+        return bad;
+    }
+};
+
+TEST_P(LocalizedMenuTest, TheMenuSpeaksTheSystemsLanguageWithEveryGlyphDrawnAndEveryLabelFitting) {
+    const MenuLanguage& language = GetParam();
+    EXPECT_EQ(TextOf("Main Menu/Start Button/Label"), language.startButton);
+    EXPECT_EQ(TextOf("Main Menu/Tab Bar/Shop/Caption"), language.shopTab);
+    EXPECT_EQ(TextOf("Settings/Panel/Close Button/Label"), language.closeButton);
+    EXPECT_EQ(TextOf("Main Menu/Chapter Label"), language.chapter);
+    EXPECT_GE(LocalizedLabels().size(), 25u);
+    EXPECT_THAT(BadLabels(), testing::IsEmpty());
+}
+
+const MenuLanguage Languages[] = {
+    {"en", "PLAY", "SHOP", "CLOSE", "Chapter 1"},
+    {"pl-PL", "GRAJ", "SKLEP", "ZAMKNIJ", "Rozdział 1"},
+    {"de-DE", "SPIELEN", "SHOP", "SCHLIESSEN", "Kapitel 1"},
+    {"fr-FR", "JOUER", "BOUTIQUE", "FERMER", "Chapitre 1"},
+    {"es-ES", "JUGAR", "TIENDA", "CERRAR", "Capítulo 1"},
+    {"pt-BR", "JOGAR", "LOJA", "FECHAR", "Capítulo 1"},
+    {"zh-TW", "開始", "商店", "關閉", "第 1 章"},
+    {"ko-KR", "플레이", "상점", "닫기", "챕터 1"},
+    {"ru-RU", "ИГРАТЬ", "МАГАЗИН", "ЗАКРЫТЬ", "Глава 1"},
+    {"ja-JP", "プレイ", "ショップ", "閉じる", "第1章"},
+    {"it-IT", "GIOCA", "NEGOZIO", "CHIUDI", "Capitolo 1"},
+    {"zh-CN", "开始", "商店", "关闭", "第 1 章"},
+};
+
+std::string NameOf(const testing::TestParamInfo<MenuLanguage>& language) {
+    std::string name = language.param.tag;
+    std::erase(name, '-');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LocalizedMenuTest, testing::ValuesIn(Languages), NameOf);
+
+/// The same menu drawn for real, one picture of each page. With PLONKY_SCREENSHOTS set to a folder, the pictures are
+/// saved there, for people to look at.
+class LocalizedMenuPicturesTest : public PictureTest<LocalizedMenuTest> {
+protected:
+    ScreenInfo pictureScreen() const override { return {1080, 1920, 400}; }
+
+    std::unique_ptr<HeadlessHost> MakeHost() override {
+        auto made = PictureTest::MakeHost();
+        made->language = GetParam().tag;
+        return made;
+    }
+
+    void TapOn(std::string_view path) {
+        Tap(Playtest::ScreenCentreOf(*Find(path)));
+        RunFor(1);
+    }
+    void CapturePage(std::string_view page) {
+        SCOPED_TRACE(page);
+        EXPECT_THAT(BadLabels(), testing::IsEmpty());
+        Capture(fmt::format("Menu-{}-{}", NameOf({GetParam(), 0}), page));
+    }
+};
+
+TEST_P(LocalizedMenuPicturesTest, EveryPageOfTheMenuIsDrawnInTheLanguage) {
+    CapturePage("Play");
+    TapOn("Main Menu/Tab Bar/Shop");
+    CapturePage("Shop");
+    TapOn("Main Menu/Tab Bar/Upgrades");
+    CapturePage("Upgrades");
+    TapOn("Main Menu/Tab Bar/Play");
+    TapOn("Main Menu/Settings Button");
+    ASSERT_TRUE(Find<Kelmaro::Common::GUI::Window>("Settings")->IsActive());
+    CapturePage("Settings");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LocalizedMenuPicturesTest,
+                         testing::Values(Languages[0], Languages[2], Languages[8], Languages[7], Languages[9]), NameOf);
+
+} // namespace
