@@ -4,7 +4,9 @@
 #include "_KelmaroCommon/Scripts/Configuration/ConfigurationTypes.h"
 #include "_KelmaroCommon/Scripts/Extensions/ExtensionTypes.h"
 #include "_KelmaroCommon/Scripts/Managers/ManagerTypes.h"
+#include "_KelmaroCommon/Scripts/Modal/ModalTypes.h"
 #include "_KelmaroCommon/Scripts/Pools/PoolTypes.h"
+#include "_KelmaroCommon/Scripts/Widgets/WidgetTypes.h"
 #include "_KelmaroCommon/Scripts/Windows/WindowTypes.h"
 
 namespace Kelmaro::Common {
@@ -14,7 +16,9 @@ void RegisterCommonTypes(Engine::TypeRegistry& types) {
     RegisterConfigurationTypes(types);
     RegisterExtensionTypes(types);
     RegisterManagerTypes(types);
+    RegisterModalTypes(types);
     RegisterPoolTypes(types);
+    RegisterWidgetTypes(types);
     RegisterWindowTypes(types);
 }
 

@@ -1,0 +1,13 @@
+#include "_KelmaroCommon/Scripts/Widgets/WidgetTypes.h"
+
+#include "Engine/Reflection/TypeRegistry.h"
+#include "_KelmaroCommon/Scripts/Widgets/HardwareButton.h"
+#include "_KelmaroCommon/Scripts/Widgets/MainMenuHardwareButton.h"
+
+namespace Kelmaro::Common {
+
+void RegisterWidgetTypes(Engine::TypeRegistry& types) {
+    types.Add<HardwareButton, ModalHardwareButton, UI::MainMenuHardwareButton>();
+}
+
+} // namespace Kelmaro::Common
