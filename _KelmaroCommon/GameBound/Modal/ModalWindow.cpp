@@ -159,6 +159,9 @@ void ModalWindow::ReserveButtons(size_t count) {
             .image = picture->gameObject()->RequireComponent<Image>(),
             .text = made->GetComponentInChildren<Text>(Search::IncludeInactive),
         });
+        // One listener for good: closing may bring back the dialog below, which sets the same button up again while
+        // its click is still being handled, and must not be pressed by it.
+        made->RequireComponent<Button>()->onClick.Add(this, [this, index = _buttons.size() - 1] { Clicked(index); });
     }
     for (size_t i = 0; i < _buttons.size(); ++i) {
         _buttons[i].gameObject->SetActive(i < count);
@@ -166,7 +169,6 @@ void ModalWindow::ReserveButtons(size_t count) {
 }
 
 void ModalWindow::SetUpButton(ButtonInstance& instance, const ButtonSetUp& setUp, size_t index, size_t count) {
-    instance.button->onClick.Clear();
     instance.button->interactable = setUp.Interactable;
 
     Ref<Sprite> background = setUp.CustomSprite;
@@ -178,12 +180,9 @@ void ModalWindow::SetUpButton(ButtonInstance& instance, const ButtonSetUp& setUp
         backdrop->sprite = background;
     }
 
-    if (setUp.OnClick) {
-        instance.button->onClick.Add(this, [callback = setUp.OnClick] { callback(); });
-    }
-    if (setUp.CloseOnClick) {
-        instance.button->onClick.Add(this, &ModalWindow::Close);
-    }
+    // The caller's callback runs before the dialog closes.
+    instance.onClick = setUp.OnClick;
+    instance.closeOnClick = setUp.CloseOnClick;
 
     instance.image->gameObject()->SetActive(static_cast<bool>(setUp.Image));
     if (instance.text) {
@@ -194,6 +193,17 @@ void ModalWindow::SetUpButton(ButtonInstance& instance, const ButtonSetUp& setUp
     } else if (instance.text) {
         instance.text->text(setUp.Text);
         instance.text->fontSize(setUp.TextSize * buttonFontScale);
+    }
+}
+
+void ModalWindow::Clicked(size_t index) {
+    const std::function<void()> onClick = _buttons[index].onClick;
+    const bool closeOnClick = _buttons[index].closeOnClick;
+    if (onClick) {
+        onClick();
+    }
+    if (closeOnClick) {
+        Close();
     }
 }
 

@@ -57,12 +57,16 @@ private:
         Ref<GameObject> gameObject;
         Ref<Image> image;
         Ref<Text> text;
+        /// What a click does for the dialog shown now.
+        std::function<void()> onClick;
+        bool closeOnClick = false;
     };
 
     void Awake() override;
     void SetButtons(const std::vector<ButtonSetUp>& buttons, bool closeEnable);
     void ReserveButtons(size_t count);
     void SetUpButton(ButtonInstance& instance, const ButtonSetUp& setUp, size_t index, size_t count);
+    void Clicked(size_t index);
 
     Injected<Contexts> _contexts{this};
     Injected<ModalConfig> _modalConfig{this};
