@@ -111,7 +111,8 @@ TEST_F(ModalDialogsTest, TheLastOfSeveralButtonsIsGreenAndEveryOtherBlue) {
 
 TEST_F(ModalDialogsTest, WithACloseButtonTheBackKeyClosesThroughItAndTheMarkedButtonIsNotPressed) {
     int pressed = 0;
-    modal->ShowModal(Dialog("Closable", {ButtonSetUp("Back", [&] { ++pressed; }, {}, false, true, 15, true)})
+    modal->ShowModal(Dialog("Closable", {ButtonSetUp(
+                                            "Back", [&] { ++pressed; }, {}, false, true, 15, true)})
                          .SetCloseEnable(true));
     RunFrames(1);
     EXPECT_GT(Find("Modal Canvas/Modal Window/Panel/Close Button")->RequireComponent<Engine::CanvasGroup>()->alpha, 0);
@@ -119,7 +120,8 @@ TEST_F(ModalDialogsTest, WithACloseButtonTheBackKeyClosesThroughItAndTheMarkedBu
     EXPECT_FALSE(IsShown());
     EXPECT_EQ(pressed, 0);
 
-    modal->ShowModal(Dialog("Marked", {ButtonSetUp("Back", [&] { ++pressed; }, {}, false, true, 15, true)}));
+    modal->ShowModal(Dialog("Marked", {ButtonSetUp(
+                                          "Back", [&] { ++pressed; }, {}, false, true, 15, true)}));
     PressKey(Key::Back);
     EXPECT_EQ(pressed, 1) << "without a close button the marked button takes the key";
     EXPECT_TRUE(IsShown()) << "and it does not close on click";

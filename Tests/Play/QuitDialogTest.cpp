@@ -36,7 +36,8 @@ protected:
     /// The dialog's active buttons, left to right.
     static std::vector<Ref<Engine::GameObject>> Buttons() {
         std::vector<Ref<Engine::GameObject>> shown;
-        for (const Ref<Engine::Transform>& child : Find("Modal Canvas/Modal Window/Panel/Buttons")->transform()->children()) {
+        for (const Ref<Engine::Transform>& child :
+             Find("Modal Canvas/Modal Window/Panel/Buttons")->transform()->children()) {
             if (child->gameObject()->activeSelf()) {
                 shown.push_back(child->gameObject());
             }
@@ -73,7 +74,8 @@ TEST_F(QuitDialogTest, BackAsksWhetherToQuitAndBackAgainAnswersNo) {
     EXPECT_EQ(LabelOf(buttons[1]), "YES");
     EXPECT_EQ(buttons[0]->RequireComponent<Engine::Image>()->sprite->name(), "ButtonBlue");
     EXPECT_EQ(buttons[1]->RequireComponent<Engine::Image>()->sprite->name(), "ButtonGreen");
-    EXPECT_FALSE(Find("Modal Canvas/Modal Window/Panel/Close Button")->RequireComponent<Engine::CanvasGroup>()->alpha > 0)
+    EXPECT_FALSE(Find("Modal Canvas/Modal Window/Panel/Close Button")->RequireComponent<Engine::CanvasGroup>()->alpha >
+                 0)
         << "the quit question has no close button";
     EXPECT_EQ(modal->stack().size(), 1u) << "one press shows one dialog";
     EXPECT_FALSE(Contexts::sharedInstance().game().isPaused());

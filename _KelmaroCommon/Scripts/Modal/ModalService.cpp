@@ -23,7 +23,8 @@ ModalService::ModalService() {
 }
 
 void ModalService::SetRoot(Ref<GameObject> rootObject) {
-    const Ref<GameObject> made = _diContainer->Instantiate(modalConfig->modalWindowTemplate, {.parent = rootObject->transform()});
+    const Ref<GameObject> made =
+        _diContainer->Instantiate(modalConfig->modalWindowTemplate, {.parent = rootObject->transform()});
     _modalWindow = made->GetComponent<IModalWindow>();
     if (!_modalWindow) {
         throw Error("The modal window template \"{}\" has no modal window on its object.",

@@ -16,8 +16,14 @@ int TextAlign(int position) {
 ButtonSetUp::ButtonSetUp(std::string text, std::function<void()> onClick, Engine::Ref<Engine::Sprite> customSprite,
                          bool closeOnClick, bool interactable, float textSize, bool isBackButton,
                          Engine::Ref<Engine::Sprite> image)
-    : Text(std::move(text)), Image(image), TextSize(textSize), OnClick(std::move(onClick)), CustomSprite(customSprite),
-      CloseOnClick(closeOnClick), Interactable(interactable), IsBackButton(isBackButton) {}
+    : Text(std::move(text)),
+      Image(image),
+      TextSize(textSize),
+      OnClick(std::move(onClick)),
+      CustomSprite(customSprite),
+      CloseOnClick(closeOnClick),
+      Interactable(interactable),
+      IsBackButton(isBackButton) {}
 
 const ButtonSetUp ButtonSetUp::Default{"OK", {}};
 
