@@ -28,4 +28,8 @@ function(entity_model target catalogue)
         VERBATIM)
     target_sources(${target} PRIVATE ${outputs})
     target_include_directories(${target} PUBLIC ${root})
+    # For code outside the target that includes the model's headers: where they are, and the step that writes them.
+    add_custom_target(${target}_entity_model DEPENDS ${outputs})
+    set(GAME_ENTITY_MODEL_INCLUDE ${root} PARENT_SCOPE)
+    set(GAME_ENTITY_MODEL_TARGET ${target}_entity_model PARENT_SCOPE)
 endfunction()

@@ -7,11 +7,13 @@
 #include "_KelmaroCommon/Scripts/Localization/LocalizationTypes.h"
 #include "_KelmaroCommon/Scripts/Logging/LoggingTypes.h"
 #include "_KelmaroCommon/Scripts/Managers/ManagerTypes.h"
+#include "_KelmaroCommon/Scripts/Modal/ModalTypes.h"
 #include "_KelmaroCommon/Scripts/Pools/PoolTypes.h"
 #include "_KelmaroCommon/Scripts/ScrolledLists/ScrolledListTypes.h"
 #include "_KelmaroCommon/Scripts/Timing/TimingTypes.h"
 #include "_KelmaroCommon/Scripts/Transitions/TransitionTypes.h"
 #include "_KelmaroCommon/Scripts/Utils/UtilTypes.h"
+#include "_KelmaroCommon/Scripts/Widgets/WidgetTypes.h"
 #include "_KelmaroCommon/Scripts/Windows/WindowTypes.h"
 
 namespace Kelmaro::Common {
@@ -24,11 +26,13 @@ void RegisterCommonTypes(Engine::TypeRegistry& types) {
     RegisterLocalizationTypes(types);
     RegisterLoggingTypes(types);
     RegisterManagerTypes(types);
+    RegisterModalTypes(types);
     RegisterPoolTypes(types);
     RegisterScrolledListTypes(types);
     RegisterTimingTypes(types);
     RegisterTransitionTypes(types);
     RegisterUtilTypes(types);
+    RegisterWidgetTypes(types);
     RegisterWindowTypes(types);
 }
 

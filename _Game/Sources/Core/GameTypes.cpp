@@ -71,6 +71,7 @@
 #include "_Game/Sources/Features/Upgrades/Views/SimpleUpgradeViews.h"
 #include "_Game/Sources/Features/Vacuum/Views/VacuumBehaviours.h"
 #include "_Game/Sources/Tools/ConsoleCommands.h"
+#include "_KelmaroCommon/GameBound/GameBoundTypes.h"
 #include "_KelmaroCommon/Scripts/Analytics/AnalyticsService.h"
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
 #include "_KelmaroCommon/Scripts/Windows/WindowTypes.h"
@@ -79,6 +80,7 @@ namespace Kelmaro {
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     Common::RegisterCommonTypes(types);
+    Common::RegisterGameBoundTypes(types);
     Common::RegisterWindowTypes(types);
     types.Add<BootInstaller, BootStrapper, BootLoadingScreenView, CoreInstaller, GameController>();
     types.Add<ConsoleCommands, InputConfig, HapticFeedbackConfig>();
