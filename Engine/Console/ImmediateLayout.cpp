@@ -13,7 +13,7 @@ namespace Engine {
 namespace {
 
 /// Wide enough for any number that a tester types.
-constexpr float TextFieldWidth = 90;
+constexpr float TextFieldWidth = 70;
 
 ImVec4 ToGui(Color color) {
     return {color.r, color.g, color.b, color.a};

@@ -52,13 +52,10 @@ bool Keeps(const Field& field, double value) {
 
 /// Each field of what a selection shows; a list's elements are named by their place.
 std::vector<Field> FieldsOf(const RuntimeConfigEditor::Selection& selection, std::vector<std::string>& names) {
-    if (!selection.type) {
-        const std::span<Field> all = Fields::Of(*selection.owner).all();
-        return {all.begin(), all.end()};
-    }
-    if (selection.type->kind == ValueKind::Record) {
-        const std::span<Field> all = Fields::OfRecord(*selection.type, selection.value).all();
-        return {all.begin(), all.end()};
+    if (!selection.type || selection.type->kind == ValueKind::Record) {
+        Fields fields = selection.type ? Fields::OfRecord(*selection.type, selection.value)
+                                       : Fields::Of(*selection.owner);
+        return {fields.all().begin(), fields.all().end()};
     }
     const ValueType& list = *selection.type;
     const size_t size = list.size(selection.value);
@@ -227,7 +224,8 @@ void RuntimeConfigEditor::DrawSelectedObject() {
 
 void RuntimeConfigEditor::DrawField(const Field& field) {
     _layout->PushId(field.name);
-    _layout->BeginHorizontal();
+    // A portrait screen is narrow in layout units, so a long row goes on below rather than past the edge.
+    _layout->BeginHorizontal(true);
     const std::vector<ConfigEditor::ITypeDrawer*> drawers = _drawers.all();
     const auto drawer = std::ranges::find_if(
         drawers, [&field](const ConfigEditor::ITypeDrawer* each) { return each->IsSupporting(*field.type); });
