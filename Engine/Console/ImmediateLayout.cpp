@@ -7,6 +7,7 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include <cfloat>
 #include <cmath>
 
 namespace Engine {
@@ -48,8 +49,7 @@ ImmediateLayout::ImmediateLayout(ImmediateGui& gui) : _gui(gui) {}
 
 ImmediateLayout::~ImmediateLayout() = default;
 
-void ImmediateLayout::Begin(Vector2 screenSize, float deltaSeconds, const GuiSkin& skin, float scale,
-                            Vector2& scroll) {
+void ImmediateLayout::Begin(Vector2 screenSize, float deltaSeconds, const GuiSkin& skin, float scale, Vector2& scroll) {
     if (_frame) {
         End();
     }
@@ -75,8 +75,7 @@ void ImmediateLayout::Begin(Vector2 screenSize, float deltaSeconds, const GuiSki
     // The panel stays below the boxes drawn over it, whatever is clicked.
     constexpr ImGuiWindowFlags PanelFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
                                             ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
-                                            ImGuiWindowFlags_NoSavedSettings |
-                                            ImGuiWindowFlags_NoBringToFrontOnFocus;
+                                            ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus;
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize({screenSize.x, screenSize.y});
     ImGui::Begin("##Panel", nullptr, PanelFlags);
@@ -126,8 +125,8 @@ void ImmediateLayout::Record(ControlKind kind, std::string_view caption, bool is
     }
     const ImVec2 min = ImGui::GetItemRectMin();
     const ImVec2 max = ImGui::GetItemRectMax();
-    _showing.push_back({kind, std::string(caption), {min.x, _screenSize.y - max.y, max.x - min.x, max.y - min.y},
-                        isEnabled});
+    _showing.push_back(
+        {kind, std::string(caption), {min.x, _screenSize.y - max.y, max.x - min.x, max.y - min.y}, isEnabled});
 }
 
 bool ImmediateLayout::Button(std::string_view caption, bool isEnabled, const GuiStyle* style) {
@@ -180,9 +179,13 @@ std::string ImmediateLayout::TextField(std::string_view text) {
 
 void ImmediateLayout::Box(Rect area, std::string_view text, const GuiStyle* style) {
     constexpr ImGuiWindowFlags BoxFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs |
-                                          ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing;
-    ImGui::SetNextWindowPos({area.x * _scale, area.y * _scale});
-    ImGui::SetNextWindowSize({area.width * _scale, area.height * _scale});
+                                          ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
+                                          ImGuiWindowFlags_AlwaysAutoResize;
+    // It keeps within the screen, and grows downwards to hold its text whole.
+    const ImVec2 position{area.x * _scale, area.y * _scale};
+    const float width = std::max(std::min(area.width * _scale, _screenSize.x - 2 * position.x), 1.0f);
+    ImGui::SetNextWindowPos(position);
+    ImGui::SetNextWindowSizeConstraints({width, area.height * _scale}, {width, FLT_MAX});
     int pushed = 0;
     if (style) {
         ImGui::PushStyleColor(ImGuiCol_WindowBg, ToGui(style->backgroundColor));
@@ -190,15 +193,15 @@ void ImmediateLayout::Box(Rect area, std::string_view text, const GuiStyle* styl
         pushed = 2;
     }
     ImGui::Begin("##Box", nullptr, BoxFlags);
-    ImGui::PushTextWrapPos(0);
+    ImGui::PushTextWrapPos(width - ImGui::GetStyle().WindowPadding.x);
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
     ImGui::PopTextWrapPos();
     const ImVec2 min = ImGui::GetWindowPos();
     const ImVec2 size = ImGui::GetWindowSize();
     ImGui::End();
     ImGui::PopStyleColor(pushed);
-    _showing.push_back({ControlKind::Label, std::string(text), {min.x, _screenSize.y - min.y - size.y, size.x, size.y},
-                        true});
+    _showing.push_back(
+        {ControlKind::Label, std::string(text), {min.x, _screenSize.y - min.y - size.y, size.x, size.y}, true});
 }
 
 void ImmediateLayout::BeginHorizontal(bool wraps) {

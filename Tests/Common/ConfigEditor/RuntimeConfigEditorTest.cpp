@@ -1,3 +1,4 @@
+#include "_KelmaroCommon/Scripts/ConfigEditor/RuntimeConfigEditor.h"
 #include "Engine/Console/CommandRegistry.h"
 #include "Engine/Console/ImmediateLayout.h"
 #include "Engine/Content/Resources.h"
@@ -6,8 +7,8 @@
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Scene/GameObject.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/LayoutControls.h"
 #include "_KelmaroCommon/Scripts/ConfigEditor/ConfigEditorTypes.h"
-#include "_KelmaroCommon/Scripts/ConfigEditor/RuntimeConfigEditor.h"
 
 using namespace Engine;
 using Kelmaro::Common::RuntimeConfigEditor;
@@ -88,8 +89,9 @@ protected:
     void SetUp() override {
         content.Write("Config/Loot.json", R"({"type": "LootConfig"})");
         content.Write("Config/Hero.json", R"({"type": "HeroConfig", "loot": "Config/Loot.json"})");
-        content.Write("Config/EditorInstaller.json",
-                      R"({"type": "RuntimeConfigEditorInstaller", "configFiles": ["Config/Hero.json", "Config/Loot.json"]})");
+        content.Write(
+            "Config/EditorInstaller.json",
+            R"({"type": "RuntimeConfigEditorInstaller", "configFiles": ["Config/Hero.json", "Config/Loot.json"]})");
         content.Write("Config/RuntimeConfigEditorSkin.json", R"({"type": "GuiSkin", "styles": [
             {"name": "group", "backgroundColor": "#303048", "padding": 4},
             {"name": "help", "backgroundColor": "#f4c542", "textColor": "#000000"},
@@ -116,35 +118,12 @@ protected:
 
     const std::vector<ImmediateLayout::Control>& shown() const { return editor->layout().controls(); }
 
-    /// The captions of the controls of that kind, in layout order.
-    std::vector<std::string> Captions(Kind kind) const {
-        std::vector<std::string> captions;
-        for (const ImmediateLayout::Control& control : shown()) {
-            if (control.kind == kind) {
-                captions.push_back(control.caption);
-            }
-        }
-        return captions;
-    }
-
-    /// The control of that kind that stands `nth` (from 0) after the label `label`; null when there is none.
+    std::vector<std::string> Captions(Kind kind) const { return LayoutControls::Captions(shown(), kind); }
     const ImmediateLayout::Control* After(std::string_view label, Kind kind, int nth = 0) const {
-        const auto start = std::ranges::find_if(shown(), [label](const ImmediateLayout::Control& control) {
-            return control.kind == Kind::Label && control.caption == label;
-        });
-        for (auto control = start; control != shown().end(); ++control) {
-            if (control != start && control->kind == kind && nth-- == 0) {
-                return &*control;
-            }
-        }
-        return nullptr;
+        return LayoutControls::After(shown(), label, kind, nth);
     }
-
     const ImmediateLayout::Control* ButtonNamed(std::string_view caption) const {
-        const auto found = std::ranges::find_if(shown(), [caption](const ImmediateLayout::Control& control) {
-            return control.kind == Kind::Button && control.caption == caption;
-        });
-        return found == shown().end() ? nullptr : &*found;
+        return LayoutControls::ButtonNamed(shown(), caption);
     }
 
     void Press(const ImmediateLayout::Control* control) {
@@ -214,10 +193,9 @@ TEST_F(RuntimeConfigEditorTest, NumbersTakeTypedTextThatConvertsAndKeepsTheField
         float jump;
     };
     const Row rows[] = {
-        {"lives", "7", 7, 2.5f},      {"lives", "", 7, 2.5f},     {"lives", "seven", 7, 2.5f},
-        {"lives", "12", 7, 2.5f},     {"lives", "2.5", 7, 2.5f},  {"lives", " 4 ", 4, 2.5f},
-        {"jump", "0.75", 4, 0.75f},   {"jump", "0", 4, 0.75f},    {"jump", "nan", 4, 0.75f},
-        {"jump", "1e3", 4, 1000.0f},
+        {"lives", "7", 7, 2.5f},   {"lives", "", 7, 2.5f},      {"lives", "seven", 7, 2.5f}, {"lives", "12", 7, 2.5f},
+        {"lives", "2.5", 7, 2.5f}, {"lives", " 4 ", 4, 2.5f},   {"jump", "0.75", 4, 0.75f},  {"jump", "0", 4, 0.75f},
+        {"jump", "nan", 4, 0.75f}, {"jump", "1e3", 4, 1000.0f},
     };
     Show();
     Press("Hero");

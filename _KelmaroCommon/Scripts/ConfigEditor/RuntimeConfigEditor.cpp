@@ -53,8 +53,8 @@ bool Keeps(const Field& field, double value) {
 /// Each field of what a selection shows; a list's elements are named by their place.
 std::vector<Field> FieldsOf(const RuntimeConfigEditor::Selection& selection, std::vector<std::string>& names) {
     if (!selection.type || selection.type->kind == ValueKind::Record) {
-        Fields fields = selection.type ? Fields::OfRecord(*selection.type, selection.value)
-                                       : Fields::Of(*selection.owner);
+        Fields fields =
+            selection.type ? Fields::OfRecord(*selection.type, selection.value) : Fields::Of(*selection.owner);
         return {fields.all().begin(), fields.all().end()};
     }
     const ValueType& list = *selection.type;

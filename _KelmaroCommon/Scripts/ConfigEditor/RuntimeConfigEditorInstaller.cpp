@@ -12,7 +12,8 @@ void RuntimeConfigEditorInstaller::Describe(Fields& fields) {
 void RuntimeConfigEditorInstaller::InstallBindings(Container& container) {
     using namespace ConfigEditor;
     container
-        .BindFactory<ConfigFileList>([files = configFiles](Container&) { return std::make_unique<ConfigFileList>(files); })
+        .BindFactory<ConfigFileList>(
+            [files = configFiles](Container&) { return std::make_unique<ConfigFileList>(files); })
         .WhenInjectedInto<RuntimeConfigEditor>();
     // The first drawer that supports a field's type draws it.
     container.Bind<ITypeDrawer, BoolDrawer>();
