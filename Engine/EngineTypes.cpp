@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Console/GuiSkin.h"
 #include "Engine/Injection/SceneContainer.h"
 #include "Engine/Particles/ParticleTypes.h"
 #include "Engine/Physics/Physics.h"
@@ -13,7 +14,7 @@
 namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
-    types.Add<SceneContainer>();
+    types.Add<SceneContainer, GuiSkin>();
     RegisterAudioTypes(types);
     RegisterPhysicsTypes(types);
     RegisterRenderingTypes(types);

@@ -52,9 +52,23 @@ Color ColorOf(ImU32 packed) {
     return {channel(IM_COL32_R_SHIFT), channel(IM_COL32_G_SHIFT), channel(IM_COL32_B_SHIFT), channel(IM_COL32_A_SHIFT)};
 }
 
+/// Puts back the context that was current, for work done outside this gui's frame: another gui may be in the
+/// middle of its own, as the console is when a command it runs opens a tool.
+class KeepCurrentContext {
+public:
+    KeepCurrentContext() : _previous(ImGui::GetCurrentContext()) {}
+    KeepCurrentContext(const KeepCurrentContext&) = delete;
+    KeepCurrentContext& operator=(const KeepCurrentContext&) = delete;
+    ~KeepCurrentContext() { ImGui::SetCurrentContext(_previous); }
+
+private:
+    ImGuiContext* _previous;
+};
+
 } // namespace
 
 ImmediateGui::ImmediateGui() : _fontAtlas(std::make_unique<Bitmap>()) {
+    const KeepCurrentContext keep;
     _context = ImGui::CreateContext();
     MakeCurrent();
     ImGuiIO& io = ImGui::GetIO();
@@ -65,7 +79,9 @@ ImmediateGui::ImmediateGui() : _fontAtlas(std::make_unique<Bitmap>()) {
 }
 
 ImmediateGui::~ImmediateGui() {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
     ImGui::DestroyContext(_context);
+    ImGui::SetCurrentContext(previous == _context ? nullptr : previous);
 }
 
 void ImmediateGui::MakeCurrent() const {
@@ -77,6 +93,7 @@ void ImmediateGui::Receive(const HostEvent& event) {
 }
 
 void ImmediateGui::ResetInput() {
+    const KeepCurrentContext keep;
     MakeCurrent();
     ImGuiIO& io = ImGui::GetIO();
     _queue.clear();
@@ -204,6 +221,7 @@ void ImmediateGui::Draw(DrawList& list) const {
     if (!_hasFrame || _isInFrame) {
         return;
     }
+    const KeepCurrentContext keep;
     MakeCurrent();
     const ImDrawData* data = ImGui::GetDrawData();
     if (!data || !data->Valid) {

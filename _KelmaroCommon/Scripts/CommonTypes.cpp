@@ -1,6 +1,7 @@
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
 
 #include "_KelmaroCommon/Scripts/AppEvents/AppEventTypes.h"
+#include "_KelmaroCommon/Scripts/ConfigEditor/ConfigEditorTypes.h"
 #include "_KelmaroCommon/Scripts/Configuration/ConfigurationTypes.h"
 #include "_KelmaroCommon/Scripts/Data/DataTypes.h"
 #include "_KelmaroCommon/Scripts/Extensions/ExtensionTypes.h"
@@ -20,6 +21,7 @@ namespace Kelmaro::Common {
 
 void RegisterCommonTypes(Engine::TypeRegistry& types) {
     RegisterAppEventTypes(types);
+    RegisterConfigEditorTypes(types);
     RegisterConfigurationTypes(types);
     RegisterDataTypes(types);
     RegisterExtensionTypes(types);
