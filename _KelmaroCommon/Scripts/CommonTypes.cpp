@@ -1,6 +1,7 @@
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
 
 #include "_KelmaroCommon/Scripts/AppEvents/AppEventTypes.h"
+#include "_KelmaroCommon/Scripts/Audio/SoundTypes.h"
 #include "_KelmaroCommon/Scripts/Configuration/ConfigurationTypes.h"
 #include "_KelmaroCommon/Scripts/Extensions/ExtensionTypes.h"
 #include "_KelmaroCommon/Scripts/Logging/LoggingTypes.h"
@@ -21,6 +22,7 @@ void RegisterCommonTypes(Engine::TypeRegistry& types) {
     RegisterManagerTypes(types);
     RegisterPoolTypes(types);
     RegisterScrolledListTypes(types);
+    RegisterSoundTypes(types);
     RegisterTimingTypes(types);
     RegisterTransitionTypes(types);
     RegisterWindowTypes(types);
