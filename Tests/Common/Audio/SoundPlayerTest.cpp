@@ -1,10 +1,10 @@
+#include "_KelmaroCommon/Scripts/Audio/SoundPlayer.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Core/Random.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/ListeningHost.h"
 #include "_KelmaroCommon/Scripts/Audio/Loudness.h"
-#include "_KelmaroCommon/Scripts/Audio/SoundPlayer.h"
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
 
 #include <cmath>
@@ -40,9 +40,8 @@ Heard FirstSound(std::span<const float> samples) {
         return {samples.size(), 0, 0};
     }
     const float level = *first;
-    const auto after = std::find_if(first, samples.end(), [level](float sample) {
-        return std::abs(sample - level) > 1e-5f;
-    });
+    const auto after =
+        std::find_if(first, samples.end(), [level](float sample) { return std::abs(sample - level) > 1e-5f; });
     return {static_cast<size_t>(first - samples.begin()), static_cast<size_t>(after - first), level};
 }
 
@@ -69,7 +68,8 @@ protected:
 
     /// One object with a source at `source` settings and a behaviour of `behaviour` settings.
     template <class T = SoundPlayer>
-    Ref<T> LoadSpeaker(std::string_view behaviour, std::string_view source = "", std::string_view type = "SoundPlayer") {
+    Ref<T> LoadSpeaker(std::string_view behaviour, std::string_view source = "",
+                       std::string_view type = "SoundPlayer") {
         LoadScene(fmt::format(R"([{{"name": "Speaker", "components": {{
             "AudioSource": {{"outputAudioMixerGroup": "Audio/Mixer.json#Sfx"{}}},
             "{}": {{{}}}}}}}])",
@@ -116,9 +116,9 @@ TEST_F(SoundPlayerTest, LoudnessIsPerceivedVolume) {
 
 TEST_F(SoundPlayerTest, EachSoundIsADrawnClipAtADrawnPitchAndItsLoudnessInDecibels) {
     // A source at volume 0.25 starts the player at a loudness of 0.25^0.60206, which every source then keeps.
-    const Ref<SoundPlayer> player = LoadSpeaker(
-        R"("sounds": ["Audio/A.wav", "Audio/B.wav", "Audio/C.wav"], "pitch": 1, "pitchVariation": 0.5)",
-        R"(, "volume": 0.25)");
+    const Ref<SoundPlayer> player =
+        LoadSpeaker(R"("sounds": ["Audio/A.wav", "Audio/B.wav", "Audio/C.wav"], "pitch": 1, "pitchVariation": 0.5)",
+                    R"(, "volume": 0.25)");
     EXPECT_NEAR(player->Volume(), std::pow(0.25f, 0.60206f), 1e-5f);
 
     std::set<int> chosen;
@@ -131,11 +131,25 @@ TEST_F(SoundPlayerTest, EachSoundIsADrawnClipAtADrawnPitchAndItsLoudnessInDecibe
 
         player->Play(false);
         const Heard heard = FirstSound(HearUntilSilent(player));
-        EXPECT_NEAR(Decibels(heard.level), Decibels(Stored(clips[index].level) * 0.25f * GroupGain), 0.01f);
-        EXPECT_NEAR(static_cast<double>(heard.length), clips[index].seconds * Rate / pitch, 2);
+        EXPECT_NEAR(Decibels(heard.level),
+                    Decibels(Stored(clips[static_cast<size_t>(index)].level) * 0.25f * GroupGain), 0.01f);
+        EXPECT_NEAR(static_cast<double>(heard.length), clips[static_cast<size_t>(index)].seconds * Rate / pitch, 2);
         EXPECT_FLOAT_EQ(player->Audio()->pitch(), pitch);
     }
     EXPECT_EQ(chosen.size(), 3u);
+
+    // A repetition draws its clip and its pitch in the same way.
+    RandomGenerator expected = Random::cosmetic();
+    const Clip& clip = clips[static_cast<size_t>(expected.Range(0, 3))];
+    const float pitch = 1 + 0.5f * (2 * expected.value() - 1);
+    device().Listen();
+    player->Repeat(5, 0);
+    ASSERT_TRUE(RunUntil([&] { return PeakOf(device().heard) > 0; }, 12));
+    player->StopRepeating();
+    RunFor(0.5);
+    const Heard repeated = FirstSound(device().heard);
+    EXPECT_NEAR(Decibels(repeated.level), Decibels(Stored(clip.level) * 0.25f * GroupGain), 0.01f);
+    EXPECT_NEAR(static_cast<double>(repeated.length), clip.seconds * Rate / pitch, 2);
 
     // The group's level in decibels adds to what is heard.
     Resources::Load<AudioMixer>("Audio/Mixer.json")->SetFloat("SfxVolume", -18);
@@ -167,8 +181,8 @@ TEST_F(SoundPlayerTest, StartsFallOnTheirSampleOfTheAudioClock) {
         const Ref<AudioSource> current = player->Audio();
         RunFrames();
         if (player->Audio() != current) {
-            order.push_back(static_cast<int>(std::ranges::find(player->AudioList(), current) -
-                                             player->AudioList().begin()));
+            order.push_back(
+                static_cast<int>(std::ranges::find(player->AudioList(), current) - player->AudioList().begin()));
         }
     }
     EXPECT_THAT(order, testing::ElementsAre(0, 1, 2, 0, 1, 2, 0));
