@@ -8,6 +8,7 @@
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
 
 #include <cmath>
+#include <set>
 
 using namespace Engine;
 using namespace Kelmaro::Common;
@@ -77,7 +78,7 @@ protected:
         return Find<T>("Speaker");
     }
 
-    /// Runs until the speaker falls silent, then one frame more, and gives what was heard meanwhile.
+    /// Runs until the speaker falls silent, then two frames more, and gives what was heard meanwhile.
     std::vector<float> HearUntilSilent(const Ref<SoundPlayer>& player) {
         device().Listen();
         EXPECT_TRUE(RunUntil([&] { return !player->IsPlaying(); }, 3));
@@ -307,11 +308,13 @@ TEST_F(SoundPlayerTest, StopsAndClosingSounds) {
 }
 
 TEST_F(SoundPlayerTest, AddedSourcesMatchTheOwnSource) {
-    const Ref<SoundPlayer> player = LoadSpeaker(R"("bufferSize": 3)", R"(, "volume": 0.3, "pitch": 1.5,
+    const Ref<SoundPlayer> player =
+        LoadSpeaker(R"("bufferSize": 3, "soundType": "UI_MENU")", R"(, "volume": 0.3, "pitch": 1.5,
         "spatial": {"spatialBlend": 0.5, "rolloffMode": "Linear", "minDistance": 2, "maxDistance": 40,
                     "ignoreListenerPause": true, "dopplerLevel": 0, "bypassEffects": true})");
     const std::vector<Ref<AudioSource>> sources = player->AudioList();
     ASSERT_EQ(sources.size(), 3u);
+    EXPECT_EQ(player->soundType, Sound::SoundType::UI_MENU);
     EXPECT_EQ(player->gameObject()->GetComponents<AudioSource>(), sources);
     for (const Ref<AudioSource>& added : {sources[1], sources[2]}) {
         EXPECT_NEAR(added->volume(), 0.3f, 1e-5f);
