@@ -1,6 +1,7 @@
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
 
 #include "_KelmaroCommon/Scripts/AppEvents/AppEventTypes.h"
+#include "_KelmaroCommon/Scripts/Audio/SoundTypes.h"
 #include "_KelmaroCommon/Scripts/ConfigEditor/ConfigEditorTypes.h"
 #include "_KelmaroCommon/Scripts/Configuration/ConfigurationTypes.h"
 #include "_KelmaroCommon/Scripts/Data/DataTypes.h"
@@ -31,6 +32,7 @@ void RegisterCommonTypes(Engine::TypeRegistry& types) {
     RegisterModalTypes(types);
     RegisterPoolTypes(types);
     RegisterScrolledListTypes(types);
+    RegisterSoundTypes(types);
     RegisterTimingTypes(types);
     RegisterTransitionTypes(types);
     RegisterUtilTypes(types);

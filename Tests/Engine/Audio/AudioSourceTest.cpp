@@ -5,9 +5,9 @@
 #include "Engine/Host/AudioStream.h"
 #include "Engine/Host/Haptics.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/ListeningHost.h"
 
 #include <cmath>
-#include <numbers>
 
 using namespace Engine;
 using testing::HasSubstr;
@@ -16,82 +16,7 @@ namespace {
 
 constexpr int DeviceRate = AudioStream::SampleRate;
 
-void AppendLittleEndian(std::string& bytes, uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) {
-        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-    }
-}
-
-/// A WAV file of interleaved frames, each value from -1 to 1, in 8 or 16 bits.
-std::string Wav(const std::vector<std::vector<double>>& frames, int rate, int bits = 16) {
-    const auto channels = static_cast<uint32_t>(frames.front().size());
-    const auto bytesPerSample = static_cast<uint32_t>(bits / 8);
-    std::string data;
-    for (const std::vector<double>& frame : frames) {
-        for (const double value : frame) {
-            if (bits == 8) {
-                AppendLittleEndian(data, static_cast<uint32_t>(std::lround(128 + value * 127)), 1);
-            } else {
-                const auto sample = static_cast<int16_t>(std::lround(value * 32767));
-                AppendLittleEndian(data, static_cast<uint16_t>(sample), 2);
-            }
-        }
-    }
-    std::string bytes = "RIFF";
-    AppendLittleEndian(bytes, static_cast<uint32_t>(36 + data.size()), 4);
-    bytes += "WAVEfmt ";
-    AppendLittleEndian(bytes, 16, 4);
-    AppendLittleEndian(bytes, 1, 2);
-    AppendLittleEndian(bytes, channels, 2);
-    AppendLittleEndian(bytes, static_cast<uint32_t>(rate), 4);
-    AppendLittleEndian(bytes, static_cast<uint32_t>(rate) * channels * bytesPerSample, 4);
-    AppendLittleEndian(bytes, channels * bytesPerSample, 2);
-    AppendLittleEndian(bytes, static_cast<uint32_t>(bits), 2);
-    bytes += "data";
-    AppendLittleEndian(bytes, static_cast<uint32_t>(data.size()), 4);
-    return bytes + data;
-}
-
-/// One channel of a cosine at half of full scale.
-std::string ToneWav(double frequency, double seconds, int rate = DeviceRate) {
-    std::vector<std::vector<double>> frames(static_cast<size_t>(std::lround(seconds * rate)));
-    for (size_t i = 0; i < frames.size(); ++i) {
-        frames[i] = {0.5 * std::cos(2 * std::numbers::pi * frequency * static_cast<double>(i) / rate)};
-    }
-    return Wav(frames, rate);
-}
-
-float PeakOf(std::span<const float> samples) {
-    float peak = 0;
-    for (const float sample : samples) {
-        peak = std::max(peak, std::abs(sample));
-    }
-    return peak;
-}
-
 } // namespace
-
-/// A headless host with a sound device that the test itself pulls samples from.
-class ListeningHost final : public HeadlessHost {
-public:
-    using HeadlessHost::HeadlessHost;
-
-    bool StartAudio(AudioStream& stream) override {
-        this->stream = &stream;
-        return true;
-    }
-    void StopAudio() override { stream = nullptr; }
-
-    std::vector<float> Pull(size_t count) const {
-        std::vector<float> output(count);
-        for (size_t start = 0; start < count; start += 512) {
-            stream->Fill(std::span(output).subspan(start, std::min<size_t>(512, count - start)));
-        }
-        return output;
-    }
-
-    AudioStream* stream = nullptr;
-};
 
 class Sounds : public EngineTest {
 protected:
