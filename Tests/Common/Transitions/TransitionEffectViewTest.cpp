@@ -158,6 +158,8 @@ TEST_F(TransitionEffectViewTest, ItStaysUpForTheMinimumTimeOfGameTimeBeforeItOpe
         view->FadeOut();
         RunFor(show.stillUpAt - show.askAfter);
         EXPECT_EQ(view->isPlaying(), show.askAfter < show.stillUpAt || !show.opensLater);
+        RunFor(0.05);
+        EXPECT_EQ(view->isPlaying(), !show.opensLater) << "and it opens as soon as the minimum time is up";
         RunFor(1);
         EXPECT_EQ(view->isPlaying(), !show.opensLater);
         EXPECT_EQ(alpha(), show.opensLater ? 0 : 1) << "the show itself plays on real time";
@@ -202,6 +204,8 @@ TEST_F(TransitionEffectViewTest, EachCurtainStartsAsItsSettingsSayWithAMaterialO
     RunFor(1);
     EXPECT_EQ(view->material()->GetFloat(TransitionId), 0);
     EXPECT_EQ(view->globalCanvas->alpha, 0);
+    EXPECT_EQ(view->globalRectTransform->localScale(), Vector3(8)) << "back where the show starts";
+    EXPECT_NEAR(AngleZ(view->globalRectTransform->localRotation()), 80, 0.01);
     EXPECT_TRUE(TapReachesTheButton());
 
     view->FadeIn();
