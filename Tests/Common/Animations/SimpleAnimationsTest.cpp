@@ -108,7 +108,8 @@ TEST_F(SimpleAnimations, UISpriteAnimationRunsOnceOrLoopsAndRewindsToItsFirstCel
         std::vector<int> cells;
     };
     const std::vector<Case> cases{
-        {"once, through three cells from cell 2", R"("startingFrame": 2, "framesCount": 3, "looping": false)",
+        {"once, through three cells from cell 2",
+         R"("startingFrame": 2, "framesCount": 3, "looping": false)",
          {2, 3, 4, 4, 4, 4}},
         {"round and round, from cell 6 to the end", R"("startingFrame": 6)", {6, 7, 6, 7, 6, 7}},
     };

@@ -4,8 +4,8 @@
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/Probe.h"
 
-#include <set>
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
+#include <set>
 
 using namespace Engine;
 

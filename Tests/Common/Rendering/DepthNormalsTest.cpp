@@ -1,6 +1,6 @@
+#include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/RenderPass.h"
-#include "Engine/Reflection/TypeRegistry.h"
 #include "Tests/Engine/Rendering/RenderingTest.h"
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
 #include "_KelmaroCommon/Scripts/Rendering/DepthNormalsFeature.h"
@@ -88,7 +88,10 @@ TEST_F(DepthNormals, OpaqueSurfacesLeaveTheirNormalsAndDepthsForLaterPasses) {
         {"a surface facing the camera", {-2.6f, 2.6f, 0}, {0, 0, -1}, DepthAt(10)},
         {"under a translucent picture, which is not opaque", {-2, 2, 0}, {0, 0, -1}, DepthAt(10)},
         {"a surface turned 60 degrees about y, at its centre", {2, 2, 0}, {-sin60, 0, -0.5f}, DepthAt(10), 0.003f},
-        {"and a quarter unit to the right, nearer the camera", {2.25f, 2, 0}, {-sin60, 0, -0.5f}, DepthAt(10 - 0.5f * sin60),
+        {"and a quarter unit to the right, nearer the camera",
+         {2.25f, 2, 0},
+         {-sin60, 0, -0.5f},
+         DepthAt(10 - 0.5f * sin60),
          0.003f},
         {"a surface seen from behind faces the camera too", {2, -2, 0}, {0, 0, -1}, DepthAt(10)},
         {"an opaque picture", {-2, -2, 0}, {0, 0, -1}, DepthAt(8)},

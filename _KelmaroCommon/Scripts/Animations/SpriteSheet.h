@@ -7,7 +7,8 @@ namespace Kelmaro::Common {
 /// The cells of a picture cut into equal columns and rows, numbered row by row from the top-left cell.
 struct SpriteSheet {
     SpriteSheet(int columns, int rows)
-        : columns(std::max(columns, 1)), rows(std::max(rows, 1)),
+        : columns(std::max(columns, 1)),
+          rows(std::max(rows, 1)),
           cellSize(1.0f / static_cast<float>(this->columns), 1.0f / static_cast<float>(this->rows)) {}
 
     int cellCount() const { return columns * rows; }
