@@ -15,6 +15,8 @@ struct FrameClock {
     double fixedTime = 0;
     double fixedDeltaTime = 1.0 / 60;
     double realTimeAtStart = 0;
+    /// Game time when the latest scene was loaded on its own, replacing the others.
+    double levelLoadTime = 0;
     float timeScale = 1;
     int frameCount = 0;
     int targetFrameRate = 60;

@@ -25,6 +25,27 @@ Quaternion FromEuler(Vector3 degrees) {
            RotationZ(degrees.z);
 }
 
+Quaternion AngleAxis(float degrees, Vector3 axis) {
+    const Vector3 unit = Normalized(axis);
+    return unit == Vector3{} ? Quaternion{} : glm::angleAxis(glm::radians(degrees), unit);
+}
+
+Vector3 ToEuler(const Quaternion& rotation) {
+    // The matrix is Ry * Rx * Rz; glm keeps it by columns, so m[c][r] is the entry of row r and column c.
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    const float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
+    Vector3 radians{std::asin(sinX), 0, 0};
+    if (std::abs(sinX) < 0.99999f) {
+        radians.y = std::atan2(m[2][0], m[2][2]);
+        radians.z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Looking straight up or down, the turns about y and z are one; all of it is put on y.
+        radians.y = std::atan2(-m[0][2], m[0][0]);
+    }
+    const Vector3 degrees = glm::degrees(radians);
+    return {Repeat(degrees.x, 360), Repeat(degrees.y, 360), Repeat(degrees.z, 360)};
+}
+
 Quaternion LookRotation(Vector3 forward, Vector3 up) {
     const Vector3 z = Normalized(forward);
     if (z == Vector3{}) {

@@ -110,8 +110,12 @@ V Normalized(const V& vector) {
 /// A turn about +z, counter-clockwise as the camera sees it.
 Quaternion RotationZ(float degrees);
 float AngleZ(const Quaternion& rotation);
+/// A turn about any axis; none about a zero axis.
+Quaternion AngleAxis(float degrees, Vector3 axis);
 /// Turns about z, then x, then y.
 Quaternion FromEuler(Vector3 degrees);
+/// The angles that FromEuler turns back into the rotation, each from 0 up to 360.
+Vector3 ToEuler(const Quaternion& rotation);
 Quaternion LookRotation(Vector3 forward, Vector3 up = Up);
 Vector2 Rotated(Vector2 vector, float degrees);
 /// The angle about +z from one direction to the other, in [-180, 180].

@@ -52,6 +52,10 @@ float realtimeSinceStartup() {
     return static_cast<float>(Application::current().host().realTime() - Clock().realTimeAtStart);
 }
 
+float timeSinceLevelLoad() {
+    return static_cast<float>((inFixedStep() ? Clock().fixedTime : Clock().time) - Clock().levelLoadTime);
+}
+
 float fixedTime() {
     return static_cast<float>(Clock().fixedTime);
 }

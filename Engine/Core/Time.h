@@ -13,6 +13,8 @@ float unscaledTime();
 float unscaledDeltaTime();
 /// The host's clock since start-up; unlike the others it also counts the whole of a very long frame.
 float realtimeSinceStartup();
+/// Game time since a scene was last loaded in place of all others, or since start-up.
+float timeSinceLevelLoad();
 /// Game time of the latest fixed step.
 float fixedTime();
 int frameCount();

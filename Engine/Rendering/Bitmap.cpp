@@ -30,19 +30,17 @@ void Bitmap::SetPixels(int width, int height, std::span<const uint8_t> pixels) {
     ++_version;
 }
 
-void Bitmap::ReadPixels(const RenderTexture& source) {
+void Bitmap::ReadPixels(const RenderTexture& source, bool keepAlpha) {
     Resize(source.width, source.height);
     GraphicsDevice* device = GraphicsDevice::current();
-    if (!device) {
+    if (device) {
+        _pixels = device->ReadTarget(source);
+        _pixels.resize(static_cast<size_t>(_width * _height * 4));
+    }
+    if (!device || !keepAlpha) {
         for (size_t alpha = 3; alpha < _pixels.size(); alpha += 4) {
             _pixels[alpha] = 255;
         }
-        return;
-    }
-    _pixels = device->ReadTarget(source);
-    _pixels.resize(static_cast<size_t>(_width * _height * 4));
-    for (size_t alpha = 3; alpha < _pixels.size(); alpha += 4) {
-        _pixels[alpha] = 255;
     }
 }
 

@@ -17,8 +17,9 @@ public:
     void Resize(int width, int height);
     /// Throws an Error unless there are four bytes for each pixel.
     void SetPixels(int width, int height, std::span<const uint8_t> pixels);
-    /// Becomes an opaque copy of the target; black without a graphics device.
-    void ReadPixels(const RenderTexture& source);
+    /// Becomes an opaque copy of the target; black without a graphics device. A target that holds numbers rather than
+    /// colours, such as depths, keeps its alpha as it was written.
+    void ReadPixels(const RenderTexture& source, bool keepAlpha = false);
 
     int width() const { return _width; }
     int height() const { return _height; }

@@ -34,8 +34,10 @@ uniform mat4 uViewProjection;
 out vec2 vTextureUv;
 out vec2 vPictureUv;
 out vec4 vColor;
+out highp vec3 vWorldPosition;
 void main() {
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    vWorldPosition = aPosition;
     vTextureUv = aTextureUv;
     vPictureUv = aPictureUv;
     vColor = aColor;
@@ -47,6 +49,7 @@ precision mediump float;
 in vec2 vTextureUv;
 in vec2 vPictureUv;
 in vec4 vColor;
+in highp vec3 vWorldPosition;
 uniform sampler2D _MainTex;
 out vec4 fragmentColor;
 )";

@@ -10,9 +10,24 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view DepthNormalsSource = R"(
+precision highp float;
+uniform highp mat4 uViewProjection;
 vec4 Shade(vec4 color, vec2 uv) {
-    // A flat picture faces the camera everywhere: the normal (0, 0, -1) packed into 0..1, with the depth in alpha.
-    return vec4(0.5, 0.5, 0.0, gl_FragCoord.z) * step(0.01, color.a);
+    if (color.a < 0.5) {
+        discard;
+    }
+    // The rows of an orthographic view-projection are the camera's axes, scaled.
+    mat3 toClip = mat3(uViewProjection);
+    vec3 right = normalize(vec3(toClip[0][0], toClip[1][0], toClip[2][0]));
+    vec3 up = normalize(vec3(toClip[0][1], toClip[1][1], toClip[2][1]));
+    vec3 forward = normalize(vec3(toClip[0][2], toClip[1][2], toClip[2][2]));
+    vec3 world = cross(dFdx(vWorldPosition), dFdy(vWorldPosition));
+    vec3 normal = normalize(vec3(dot(world, right), dot(world, up), dot(world, forward)));
+    // Whichever side is seen faces the camera.
+    normal *= normal.z > 0.0 ? -1.0 : 1.0;
+    float depth = clamp(gl_FragCoord.z, 0.0, 1.0);
+    float high = floor(depth * 255.0) / 255.0;
+    return vec4(normal.xy * 0.5 + 0.5, fract(depth * 255.0), high);
 }
 )";
 

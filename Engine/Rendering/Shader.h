@@ -12,6 +12,10 @@ class Shader final : public Asset {
 public:
     static std::unique_ptr<Object> Import(const std::string& path, std::string bytes);
     /// A built-in shader: "Standard" or "Hidden/Internal-DepthNormalsTexture". Throws an Error for any other name.
+    /// The second draws what is opaque in a picture as its surface seen by the camera: red and green hold the x and y
+    /// of the normal in the camera's axes (x right, y up, z ahead), packed from -1..1 into 0..1, and the normal's z
+    /// is the negative root that makes it whole, since every surface is seen from its front; alpha plus blue / 255
+    /// is the depth, 0 on the near plane and 1 on the far one. It is drawn without blending.
     static Ref<Shader> Find(std::string_view name);
 
     /// The id under which materials keep the parameter of that name. It is the same in every run.

@@ -2,7 +2,9 @@
 
 #include "Engine/Content/HierarchyBuilder.h"
 #include "Engine/Content/Resources.h"
+#include "Engine/Core/FrameClock.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/PerApplication.h"
 
 namespace Engine {
 
@@ -37,6 +39,9 @@ void World::Load(const std::string& name, LoadSceneMode mode) {
         HierarchyBuilder::BuildScene(ContentNode::Parse(file, Resources::ReadFile(file)), inlineAssets);
     while (mode == LoadSceneMode::Single && !_scenes.empty()) {
         Unload(*_scenes.back());
+    }
+    if (mode == LoadSceneMode::Single) {
+        PerApplication<FrameClock>().levelLoadTime = PerApplication<FrameClock>().time;
     }
 
     Scene& scene = *_scenes.emplace_back(std::make_unique<Scene>(name));

@@ -1,5 +1,6 @@
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
 
+#include "_KelmaroCommon/Scripts/Animations/AnimationHelperTypes.h"
 #include "_KelmaroCommon/Scripts/AppEvents/AppEventTypes.h"
 #include "_KelmaroCommon/Scripts/Audio/SoundTypes.h"
 #include "_KelmaroCommon/Scripts/ConfigEditor/ConfigEditorTypes.h"
@@ -10,7 +11,9 @@
 #include "_KelmaroCommon/Scripts/Logging/LoggingTypes.h"
 #include "_KelmaroCommon/Scripts/Managers/ManagerTypes.h"
 #include "_KelmaroCommon/Scripts/Modal/ModalTypes.h"
+#include "_KelmaroCommon/Scripts/Particles/ParticleHelperTypes.h"
 #include "_KelmaroCommon/Scripts/Pools/PoolTypes.h"
+#include "_KelmaroCommon/Scripts/Rendering/RenderingFeatureTypes.h"
 #include "_KelmaroCommon/Scripts/ScrolledLists/ScrolledListTypes.h"
 #include "_KelmaroCommon/Scripts/Timing/TimingTypes.h"
 #include "_KelmaroCommon/Scripts/Transitions/TransitionTypes.h"
@@ -21,6 +24,7 @@
 namespace Kelmaro::Common {
 
 void RegisterCommonTypes(Engine::TypeRegistry& types) {
+    RegisterAnimationHelperTypes(types);
     RegisterAppEventTypes(types);
     RegisterConfigEditorTypes(types);
     RegisterConfigurationTypes(types);
@@ -30,7 +34,9 @@ void RegisterCommonTypes(Engine::TypeRegistry& types) {
     RegisterLoggingTypes(types);
     RegisterManagerTypes(types);
     RegisterModalTypes(types);
+    RegisterParticleHelperTypes(types);
     RegisterPoolTypes(types);
+    RegisterRenderingFeatureTypes(types);
     RegisterScrolledListTypes(types);
     RegisterSoundTypes(types);
     RegisterTimingTypes(types);

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Kelmaro::Common {
+
+void RegisterRenderingFeatureTypes(Engine::TypeRegistry& types);
+
+} // namespace Kelmaro::Common
