@@ -87,6 +87,18 @@ TEST_F(ConfigEditorTest, ShowConfigEditorOpensItOverTheGameAndAChangedValueActsI
     const GameEntity hero = game().playerEntity();
     EXPECT_EQ(hero.maxHealth().value, 250) << "the run starts from the edited base health";
     EXPECT_EQ(hero.health().value, 250);
+
+    // Over the fight itself, the game stands still until the editor is closed.
+    ASSERT_TRUE(Commands().Execute("ShowConfigEditor"));
+    RunFrames(2);
+    const float gameTime = Time::time();
+    RunFor(1);
+    EXPECT_EQ(Time::time(), gameTime);
+    EXPECT_TRUE(LayoutControls::ButtonNamed(shown(), "Close"));
+    Capture("config-editor-over-level");
+    Press("Close");
+    RunFor(1);
+    EXPECT_GT(Time::time(), gameTime);
 }
 
 TEST_F(ConfigEditorTest, NestedRecordsOfTheSetInForceOpenFromTheirAsset) {

@@ -185,6 +185,19 @@ TEST_F(RuntimeConfigEditorTest, ShowStopsGameTimeAndOffersTheAssetsAndCloseLetsT
     EXPECT_THAT(PathNames(), ElementsAre("Loot")) << "the path outlives closing";
 }
 
+TEST_F(RuntimeConfigEditorTest, ControlsScaleByTheLongerSideOfTheScreenOver500Units) {
+    Show();
+    ASSERT_TRUE(ButtonNamed("Close"));
+    const float portraitHeight = ButtonNamed("Close")->area.height;
+    EXPECT_FLOAT_EQ(editor->ScaleFactor(), 1920 / 500.0f);
+
+    host->screenInfo = {2500, 1000, 400};
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(editor->ScaleFactor(), 2500 / 500.0f);
+    ASSERT_TRUE(ButtonNamed("Close"));
+    EXPECT_NEAR(ButtonNamed("Close")->area.height / portraitHeight, 5 / 3.84f, 0.1f);
+}
+
 TEST_F(RuntimeConfigEditorTest, NumbersTakeTypedTextThatConvertsAndKeepsTheFieldsRule) {
     struct Row {
         std::string field;

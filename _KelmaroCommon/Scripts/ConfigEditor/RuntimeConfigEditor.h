@@ -41,7 +41,7 @@ public:
     };
 
     static constexpr std::string_view SkinResource = "Config/RuntimeConfigEditorSkin.json";
-    /// The layout is made for a screen of this many units across its shorter side.
+    /// The layout is made for a screen of this many units across its longer side.
     static constexpr float LayoutUnits = 500;
     static constexpr float TipSeconds = 3;
     /// Of the label before each component of a vector.
