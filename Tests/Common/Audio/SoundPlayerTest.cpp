@@ -139,7 +139,10 @@ TEST_F(SoundPlayerTest, EachSoundIsADrawnClipAtADrawnPitchAndItsLoudnessInDecibe
     }
     EXPECT_EQ(chosen.size(), 3u);
 
-    // A repetition draws its clip and its pitch in the same way.
+    // A sound played louder leaves its source so; a repetition brings it back to the player's loudness, and draws its
+    // clip and its pitch in the same way as any other.
+    player->PlayClip(Resources::Load<AudioClip>("Audio/C.wav"), 1, 1, true);
+    EXPECT_NEAR(Decibels(FirstSound(HearUntilSilent(player)).level), Decibels(Stored(0.6) * GroupGain), 0.01f);
     RandomGenerator expected = Random::cosmetic();
     const Clip& clip = clips[static_cast<size_t>(expected.Range(0, 3))];
     const float pitch = 1 + 0.5f * (2 * expected.value() - 1);
@@ -274,14 +277,49 @@ TEST_F(SoundPlayerTest, LoopsCrossFadeAndFadeOut) {
     RunFor(0.3);
     EXPECT_EQ(levelNow(), 0);
     EXPECT_TRUE(fading->isPlaying());
+
+    // A loop at a loudness of a half is heard at a volume of 0.5^1.660964.
+    sound->PlayLoop(b, 0.5f);
+    RunFor(0.2);
+    EXPECT_NEAR(levelNow(), to * std::pow(0.5f, 1.660964f), 1e-5f);
+}
+
+TEST_F(SoundPlayerTest, FadesRunOnGameTime) {
+    const Ref<Sound> sound = LoadSpeaker<Sound>("", "", "Sound");
+    sound->PlayLoop(Resources::Load<AudioClip>("Audio/A.wav"));
+    RunFrames();
+    Time::timeScale(0.5f);
+
+    // At half speed, a cross-fade over 0.25 s of game time takes half a second.
+    const Ref<AudioSource> first = sound->Audio();
+    sound->CrossFade(Resources::Load<AudioClip>("Audio/B.wav"), 0.25f);
+    RunFor(0.4);
+    EXPECT_EQ(sound->Audio(), first);
+    RunFor(0.2);
+    EXPECT_NE(sound->Audio(), first);
+
+    // And a fade out over 0.25 s is half done after a quarter of a second.
+    const Ref<AudioSource> fading = sound->Audio();
+    sound->FadeOut(0.25f);
+    RunFor(0.25);
+    EXPECT_NEAR(fading->volume(), 0.5f, 0.15f);
+    RunFor(0.3);
+    EXPECT_EQ(fading->volume(), 0);
 }
 
 TEST_F(SoundPlayerTest, StopsAndClosingSounds) {
     const Ref<SoundPlayer> player = LoadSpeaker(
-        R"("sounds": ["Audio/Long.wav"], "endSounds": ["Audio/C.wav"], "playOnStart": true)", R"(, "loop": true)");
+        R"("sounds": ["Audio/Long.wav"], "alternativeSounds": ["Audio/B.wav"], "endSounds": ["Audio/C.wav"],
+            "playOnStart": true)",
+        R"(, "loop": true)");
     // The sound on start is a one-shot, so it does not loop.
     const Heard onStart = FirstSound(HearUntilSilent(player));
     EXPECT_EQ(onStart.length, static_cast<size_t>(Rate / 2));
+    // So is an alternative, drawn from its own list.
+    player->PlayAlternative();
+    const Heard alternative = FirstSound(HearUntilSilent(player));
+    EXPECT_NEAR(alternative.level, Stored(0.4) * GroupGain, 1e-4f);
+    EXPECT_EQ(alternative.length, static_cast<size_t>(0.05 * Rate));
 
     player->Play(false);
     RunFor(1);
