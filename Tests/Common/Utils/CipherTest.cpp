@@ -1,4 +1,5 @@
 #include "Engine/Core/Error.h"
+#include "Tests/Engine/Entities/AllocationCounter.h"
 #include "Tests/Support/EngineTest.h"
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
 #include "_KelmaroCommon/Scripts/Utils/CipherPrimitives.h"
@@ -274,12 +275,18 @@ TEST_F(CipherTest, RecordsAreScrambledUnderTheMixedKey) {
 
 TEST(Util, ToCharArrayWritesDigitsWithoutAllocating) {
     std::array<char, 12> buffer{};
-    buffer.fill('x');
     for (const auto& [value, digits] : std::vector<std::pair<uint32_t, std::string_view>>{
              {0, "0"}, {7, "7"}, {10, "10"}, {1000000, "1000000"}, {4294967295u, "4294967295"}}) {
-        const int count = Util::ToCharArray(value, buffer);
+        buffer.fill('x');
+        int count = 0;
+        {
+            const EntitiesTest::AllocationScope allocations;
+            count = Util::ToCharArray(value, buffer);
+            EXPECT_EQ(allocations.count(), 0);
+        }
         EXPECT_EQ(std::string_view(buffer.data(), static_cast<size_t>(count)), digits);
-        EXPECT_EQ(buffer[static_cast<size_t>(count)], '\0') << "the rest is cleared";
+        EXPECT_TRUE(std::all_of(buffer.begin() + count, buffer.end(), [](char c) { return c == '\0'; }))
+            << "the rest is cleared";
     }
     std::array<char, 9> small{};
     EXPECT_THROW(Util::ToCharArray(1, small), Error);

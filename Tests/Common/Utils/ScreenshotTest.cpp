@@ -9,6 +9,8 @@
 #include "_KelmaroCommon/Scripts/CommonTypes.h"
 #include "_KelmaroCommon/Scripts/Utils/Util.h"
 
+#include <stb/stb_image.h>
+
 #include <fstream>
 
 using namespace Engine;
@@ -43,7 +45,7 @@ protected:
         LoadScene(R"([
             {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
              "components": {"Camera": {"backgroundColor": "#ff0000", "cullingMask": ["Default"]}}},
-            {"name": "Board Square", "position": [-1.5, 0, 0], "scale": 2,
+            {"name": "Board Square", "position": [-1.5, 2, 0], "scale": 2,
              "components": {"SpriteRenderer": {"sprite": "Square.svg", "color": "#00ff00"}}},
             {"name": "Gui Camera", "tag": "GUICamera", "position": [0, 0, -10],
              "components": {"Camera": {"enabled": false, "depth": 1, "clearsBackground": false,
@@ -57,6 +59,23 @@ protected:
     static Color At(const Bitmap& picture, Vector3 world) {
         const Vector3 screen = Camera::main()->WorldToScreenPoint(world);
         return picture.GetPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    }
+
+    /// The pixel of a PNG file under a world point, the file's rows going from the top down.
+    static Color PngAt(const std::filesystem::path& file, Vector3 world) {
+        int width = 0;
+        int height = 0;
+        int channels = 0;
+        const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+            stbi_load(file.string().c_str(), &width, &height, &channels, 4), stbi_image_free);
+        if (!pixels) {
+            throw Error("{} is not a readable PNG.", file.string());
+        }
+        const Vector3 screen = Camera::main()->WorldToScreenPoint(world);
+        const stbi_uc* pixel =
+            pixels.get() +
+            (static_cast<size_t>(height - 1 - static_cast<int>(screen.y)) * width + static_cast<size_t>(screen.x)) * 4;
+        return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
     }
 
     static testing::AssertionResult IsNear(Color actual, Color expected) {
@@ -76,7 +95,8 @@ TEST_F(ScreenshotTest, DrawsTheMainAndInterfaceCamerasInDepthOrder) {
     ASSERT_EQ(shot->width(), 216);
     ASSERT_EQ(shot->height(), 384);
     EXPECT_TRUE(IsNear(At(*shot, {0, 3, 0}), Red));
-    EXPECT_TRUE(IsNear(At(*shot, {-1.5f, 0, 0}), Green));
+    EXPECT_TRUE(IsNear(At(*shot, {-1.5f, 2, 0}), Green));
+    EXPECT_TRUE(IsNear(At(*shot, {-1.5f, -2, 0}), Red)) << "the picture is the right way up";
     EXPECT_TRUE(IsNear(At(*shot, {1.5f, 0, 0}), Blue))
         << "the interface camera draws over the board, switched off or not";
     EXPECT_TRUE(IsNear(At(*shot, {1.5f, 0.6f, 0}), Red)) << "and keeps the board's background";
@@ -99,6 +119,9 @@ TEST_F(ScreenshotTest, IsSavedAsAPngInTheDataFolder) {
     // The width and height of the image header, big-endian.
     EXPECT_EQ((header[18] << 8) | header[19], 216);
     EXPECT_EQ((header[22] << 8) | header[23], 384);
+    EXPECT_TRUE(IsNear(PngAt(file, {-1.5f, 2, 0}), Green));
+    EXPECT_TRUE(IsNear(PngAt(file, {-1.5f, -2, 0}), Red)) << "the file is the right way up";
+    EXPECT_TRUE(IsNear(PngAt(file, {1.5f, 0, 0}), Blue));
 
     EXPECT_THROW(Util::SaveScreenshot("../board.png"), Error);
     EXPECT_FALSE(std::filesystem::exists(data.path().parent_path() / "board.png"));
