@@ -44,7 +44,7 @@ bool SameTurn(Quaternion actual, Quaternion expected) {
     return std::abs(glm::dot(actual, expected)) > 0.99999f;
 }
 
-TEST_F(SimpleAnimations, RotateTurnsAboutTheWorldItsParentOrEachEulerAngle) {
+TEST_F(SimpleAnimations, RotateTurnsAboutItsOwnAxisItsParentsOrEachEulerAngle) {
     LoadScene(R"([
         {"name": "World", "rotation": [90, 0, 0], "components": {"Rotate": {"amount": [0, 0, 90]}}},
         {"name": "Euler", "components": {"Rotate": {"amount": [0, 30, 45], "eulerAngles": true, "speedFactor": 2}}},
@@ -58,13 +58,13 @@ TEST_F(SimpleAnimations, RotateTurnsAboutTheWorldItsParentOrEachEulerAngle) {
     RunFrames(4);
 
     EXPECT_TRUE(SameTurn(Find("World")->transform()->rotation(), world * AngleAxis(45, Forward)))
-        << "half a second at 90 degrees a second, about the world's z axis";
+        << "half a second at 90 degrees a second, about its own z axis";
     const Vector3 turned = ToEuler(Find("Euler")->transform()->localRotation());
     EXPECT_NEAR(turned.y - euler.y, 30, 0.01f) << "each angle at its own speed, twice as fast";
     EXPECT_NEAR(turned.z - euler.z, 45, 0.01f);
     EXPECT_NEAR(turned.x, 0, 0.01f);
     EXPECT_TRUE(SameTurn(Find("Parent/Local")->transform()->localRotation(), local * AngleAxis(45, Right)))
-        << "about the axis as the parent holds it: its z is the world's x";
+        << "about the axis turned by the parent's rotation: its z becomes the world's x";
     EXPECT_TRUE(SameTurn(Find("Still")->transform()->rotation(), Quaternion{}));
 }
 

@@ -36,12 +36,14 @@ protected:
     }
 
     /// A quad two units wide in the x-y plane, drawn with a material of its own.
-    static std::string Quad(std::string_view name, Vector3 position, Vector3 rotation, std::string_view material) {
+    static std::string Quad(std::string_view name, Vector3 position, Vector3 rotation, std::string_view material,
+                            int sortingOrder = 0) {
         return fmt::format(R"({{"name": "{}", "position": [{}, {}, {}], "rotation": [{}, {}, {}], "components": {{
             "MeshFilter": {{"sharedMesh": {{"type": "Mesh", "vertices": [[-1, -1, 0], [1, -1, 0], [1, 1, 0], [-1, 1, 0]],
                                               "triangles": [0, 1, 2, 0, 2, 3]}}}},
-            "MeshRenderer": {{"material": {}}}}}}})",
-                           name, position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, material);
+            "MeshRenderer": {{"material": {}, "sortingOrder": {}}}}}}})",
+                           name, position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, material,
+                           sortingOrder);
     }
 
     DepthNormalsFeature::Sample SampleAt(Vector3 world) const {
@@ -62,14 +64,15 @@ TEST_F(DepthNormals, OpaqueSurfacesLeaveTheirNormalsAndDepthsForLaterPasses) {
     LoadScene(fmt::format(
         R"([{{"name": "Renderer", "components": {{"RendererConfiguration": {{"features": [
                 {{"type": "DepthNormalsFeature"}}, {{"type": "DepthNormalsReader"}}]}}}}}},
-            {}, {}, {}, {},
+            {}, {}, {}, {}, {},
             {{"name": "Glass", "position": [-2, 2, -1], "scale": 2, "components": {{"SpriteRenderer": {{"sprite": "Square.svg"}}}}}},
             {{"name": "Tile", "position": [-2, -2, -2], "scale": 2, "components": {{
                 "SpriteRenderer": {{"sprite": "Square.svg", "material": {}}}}}}}])",
         Quad("Facing", {-2, 2, 0}, {0, 0, 0}, Opaque), Quad("Tilted", {2, 2, 0}, {0, 60, 0}, Opaque),
         Quad("Backwards", {2, -2, 0}, {0, 180, 0}, Opaque),
         Quad("Untagged", {0, -3.5f, 0}, {0, 0, 0}, R"({"type": "Material", "blend": "Opaque", "passTags": []})"),
-        Opaque));
+        // Drawn after the surface that hides half of it.
+        Quad("Behind", {-2, 3.5f, 3}, {0, 0, 0}, Opaque, 1), Opaque));
     reader = Find<RendererConfiguration>("Renderer")->features[1].As<DepthNormalsReader>();
     const auto screen = Capture();
     ASSERT_EQ(reader->pass.reads, 1);
@@ -85,7 +88,8 @@ TEST_F(DepthNormals, OpaqueSurfacesLeaveTheirNormalsAndDepthsForLaterPasses) {
     };
     const float sin60 = std::sin(Pi / 3);
     const std::vector<Expected> cases{
-        {"a surface facing the camera", {-2.6f, 2.6f, 0}, {0, 0, -1}, DepthAt(10)},
+        {"a surface facing the camera, in front of one drawn after it", {-2.6f, 2.6f, 0}, {0, 0, -1}, DepthAt(10)},
+        {"where nothing hides the one behind", {-2, 4, 0}, {0, 0, -1}, DepthAt(13)},
         {"under a translucent picture, which is not opaque", {-2, 2, 0}, {0, 0, -1}, DepthAt(10)},
         {"a surface turned 60 degrees about y, at its centre", {2, 2, 0}, {-sin60, 0, -0.5f}, DepthAt(10), 0.003f},
         {"and a quarter unit to the right, nearer the camera",

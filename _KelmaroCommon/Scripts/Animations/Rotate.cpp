@@ -27,7 +27,8 @@ void Rotate::Update() {
         _localAxis = _parentTransform ? _parentTransform->rotation() * _axis : _axis;
         _transform->localRotation(_transform->localRotation() * AngleAxis(_amount * step, _localAxis));
     } else {
-        // Kept apart from the transform, so that the turn stays about the world's axis whatever else moves it.
+        // Kept apart from the transform: the turn goes on from its own last step, whatever else sets the rotation.
+        // Its axis is `amount` in the object's own axes, which stays fixed in the world as the turn adds up.
         _rotationCached = _rotationCached * AngleAxis(_amount * step, _axis);
         _transform->rotation(_rotationCached);
     }

@@ -2,7 +2,7 @@
 
 #include "_KelmaroCommon/Scripts/Prelude.h"
 
-/// Turns its object steadily, by Euler angles, about an axis of its parent, or about a fixed axis of the world.
+/// Turns its object steadily: by Euler angles, about an axis turned by its parent, or about an axis of its own.
 class Rotate final : public Engine::Behaviour {
 public:
     void Describe(Engine::Fields& fields) override;
