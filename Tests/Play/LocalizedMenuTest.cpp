@@ -1,15 +1,21 @@
 #include "Tests/Play/PictureTest.h"
 
+#include "Engine/Injection/SceneContainer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Ui/Text.h"
 #include "Tools/Playtest/Touch.h"
+#include "_KelmaroCommon/Scripts/Localization/LocalizationService.h"
 #include "_KelmaroCommon/Scripts/Localization/LocalizeLabel.h"
+#include "_KelmaroCommon/Scripts/Modal/ModalService.h"
 #include "_KelmaroCommon/Scripts/Windows/Window.h"
 
 #include <fmt/core.h>
 
 using namespace Engine;
+using Kelmaro::Common::LocalizationService;
 using Kelmaro::Common::LocalizeLabel;
+using Kelmaro::Common::ModalService;
+using Kelmaro::Common::ModalWindowParams;
 
 namespace {
 
@@ -20,6 +26,7 @@ struct MenuLanguage {
     std::string shopTab;
     std::string closeButton;
     std::string chapter;
+    std::string attention;
 };
 
 /// The shipped main menu on a system set to one language.
@@ -38,6 +45,13 @@ protected:
     }
 
     static std::string TextOf(std::string_view path) { return Find<Text>(path)->text(); }
+
+    /// Shows the dialog that is headed by the localized attention text, over the menu.
+    static void ShowDefaultDialog() {
+        Engine::Container& core = SceneContainer::Of("Core");
+        core.Resolve<ModalService>().ShowModal(
+            ModalWindowParams::Default(core.Resolve<LocalizationService>()).SetContent("-"));
+    }
 
     /// Every localized label of the loaded scenes, shown or not.
     static std::vector<Ref<LocalizeLabel>> LocalizedLabels() {
@@ -74,19 +88,28 @@ TEST_P(LocalizedMenuTest, TheMenuSpeaksTheSystemsLanguageWithEveryGlyphDrawnAndE
     EXPECT_THAT(BadLabels(), testing::IsEmpty());
 }
 
+TEST_P(LocalizedMenuTest, TheDefaultDialogIsHeadedByTheAttentionTextOfTheSystemsLanguage) {
+    ShowDefaultDialog();
+    RunFrames(2);
+    const Ref<Text> header = Find<Text>("Modal Canvas/Modal Window/Panel/Header");
+    EXPECT_EQ(header->text(), GetParam().attention);
+    EXPECT_EQ(header->layout().missingGlyphCount(), 0);
+    EXPECT_FALSE(header->layout().overflows());
+}
+
 const MenuLanguage Languages[] = {
-    {"en", "PLAY", "SHOP", "CLOSE", "Chapter 1"},
-    {"pl-PL", "GRAJ", "SKLEP", "ZAMKNIJ", "Rozdział 1"},
-    {"de-DE", "SPIELEN", "SHOP", "SCHLIESSEN", "Kapitel 1"},
-    {"fr-FR", "JOUER", "BOUTIQUE", "FERMER", "Chapitre 1"},
-    {"es-ES", "JUGAR", "TIENDA", "CERRAR", "Capítulo 1"},
-    {"pt-BR", "JOGAR", "LOJA", "FECHAR", "Capítulo 1"},
-    {"zh-TW", "開始", "商店", "關閉", "第 1 章"},
-    {"ko-KR", "플레이", "상점", "닫기", "챕터 1"},
-    {"ru-RU", "ИГРАТЬ", "МАГАЗИН", "ЗАКРЫТЬ", "Глава 1"},
-    {"ja-JP", "プレイ", "ショップ", "閉じる", "第1章"},
-    {"it-IT", "GIOCA", "NEGOZIO", "CHIUDI", "Capitolo 1"},
-    {"zh-CN", "开始", "商店", "关闭", "第 1 章"},
+    {"en", "PLAY", "SHOP", "CLOSE", "Chapter 1", "Attention"},
+    {"pl-PL", "GRAJ", "SKLEP", "ZAMKNIJ", "Rozdział 1", "Uwaga"},
+    {"de-DE", "SPIELEN", "SHOP", "SCHLIESSEN", "Kapitel 1", "Achtung"},
+    {"fr-FR", "JOUER", "BOUTIQUE", "FERMER", "Chapitre 1", "Attention"},
+    {"es-ES", "JUGAR", "TIENDA", "CERRAR", "Capítulo 1", "Atención"},
+    {"pt-BR", "JOGAR", "LOJA", "FECHAR", "Capítulo 1", "Atenção"},
+    {"zh-TW", "開始", "商店", "關閉", "第 1 章", "注意"},
+    {"ko-KR", "플레이", "상점", "닫기", "챕터 1", "주의"},
+    {"ru-RU", "ИГРАТЬ", "МАГАЗИН", "ЗАКРЫТЬ", "Глава 1", "Внимание"},
+    {"ja-JP", "プレイ", "ショップ", "閉じる", "第1章", "注意"},
+    {"it-IT", "GIOCA", "NEGOZIO", "CHIUDI", "Capitolo 1", "Attenzione"},
+    {"zh-CN", "开始", "商店", "关闭", "第 1 章", "注意"},
 };
 
 std::string NameOf(const testing::TestParamInfo<MenuLanguage>& language) {
@@ -130,6 +153,9 @@ TEST_P(LocalizedMenuPicturesTest, EveryPageOfTheMenuIsDrawnInTheLanguage) {
     TapOn("Main Menu/Settings Button");
     ASSERT_TRUE(Find<Kelmaro::Common::GUI::Window>("Settings")->IsActive());
     CapturePage("Settings");
+    ShowDefaultDialog();
+    RunFor(1);
+    Capture(fmt::format("Menu-{}-Dialog", NameOf({GetParam(), 0})));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LocalizedMenuPicturesTest,

@@ -1,7 +1,7 @@
 #include "_KelmaroCommon/Scripts/Modal/ModalWindowParams.h"
 
 #include "Engine/Rendering/Sprite.h"
-#include "_KelmaroCommon/Scripts/Widgets/ILocalizedTexts.h"
+#include "_KelmaroCommon/Scripts/Localization/LocalizationService.h"
 
 #include <array>
 
@@ -27,9 +27,9 @@ ButtonSetUp::ButtonSetUp(std::string text, std::function<void()> onClick, Engine
 
 const ButtonSetUp ButtonSetUp::Default{"OK", {}};
 
-ModalWindowParams ModalWindowParams::Default(ILocalizedTexts& localization) {
+ModalWindowParams ModalWindowParams::Default(LocalizationService& localization) {
     ModalWindowParams params;
-    params.Header = localization.Get(ATTENTION_HEADER_CODE);
+    params.Header = localization.GetLocalizedText(ATTENTION_HEADER_CODE);
     params.Position = ModalWindowPosition::Middle;
     params.Pause = true;
     params.CloseEnable = true;

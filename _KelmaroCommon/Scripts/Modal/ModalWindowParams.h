@@ -14,7 +14,7 @@ class Texture;
 
 namespace Kelmaro::Common {
 
-class ILocalizedTexts;
+class LocalizationService;
 
 /// Where a dialog's text sits, as the nine anchors number them from the upper left.
 struct ModalWindowPosition {
@@ -55,7 +55,7 @@ public:
     static constexpr const char* ATTENTION_HEADER_CODE = "attention_header";
 
     /// A dialog headed by the localized attention text, that pauses and can be closed.
-    static ModalWindowParams Default(ILocalizedTexts& localization);
+    static ModalWindowParams Default(LocalizationService& localization);
 
     ModalWindowParams& SetHeader(std::string header);
     ModalWindowParams& SetContent(std::string content);
