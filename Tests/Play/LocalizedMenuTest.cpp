@@ -1,14 +1,18 @@
 #include "Tests/Play/PictureTest.h"
 
+#include "Engine/Injection/SceneContainer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Ui/Text.h"
 #include "Tools/Playtest/Touch.h"
+#include "_KelmaroCommon/Scripts/Localization/LocalizationService.h"
 #include "_KelmaroCommon/Scripts/Localization/LocalizeLabel.h"
 #include "_KelmaroCommon/Scripts/Windows/Window.h"
 
 #include <fmt/core.h>
 
 using namespace Engine;
+using Kelmaro::Common::Language;
+using Kelmaro::Common::LocalizationService;
 using Kelmaro::Common::LocalizeLabel;
 
 namespace {
@@ -16,6 +20,7 @@ namespace {
 /// What the shipped table says for a few of the menu's labels in one language.
 struct MenuLanguage {
     std::string tag;
+    Language language;
     std::string startButton;
     std::string shopTab;
     std::string closeButton;
@@ -75,18 +80,18 @@ TEST_P(LocalizedMenuTest, TheMenuSpeaksTheSystemsLanguageWithEveryGlyphDrawnAndE
 }
 
 const MenuLanguage Languages[] = {
-    {"en", "PLAY", "SHOP", "CLOSE", "Chapter 1"},
-    {"pl-PL", "GRAJ", "SKLEP", "ZAMKNIJ", "Rozdział 1"},
-    {"de-DE", "SPIELEN", "SHOP", "SCHLIESSEN", "Kapitel 1"},
-    {"fr-FR", "JOUER", "BOUTIQUE", "FERMER", "Chapitre 1"},
-    {"es-ES", "JUGAR", "TIENDA", "CERRAR", "Capítulo 1"},
-    {"pt-BR", "JOGAR", "LOJA", "FECHAR", "Capítulo 1"},
-    {"zh-TW", "開始", "商店", "關閉", "第 1 章"},
-    {"ko-KR", "플레이", "상점", "닫기", "챕터 1"},
-    {"ru-RU", "ИГРАТЬ", "МАГАЗИН", "ЗАКРЫТЬ", "Глава 1"},
-    {"ja-JP", "プレイ", "ショップ", "閉じる", "第1章"},
-    {"it-IT", "GIOCA", "NEGOZIO", "CHIUDI", "Capitolo 1"},
-    {"zh-CN", "开始", "商店", "关闭", "第 1 章"},
+    {"en", Language::en_US, "PLAY", "SHOP", "CLOSE", "Chapter 1"},
+    {"pl-PL", Language::PL, "GRAJ", "SKLEP", "ZAMKNIJ", "Rozdział 1"},
+    {"de-DE", Language::DE, "SPIELEN", "SHOP", "SCHLIESSEN", "Kapitel 1"},
+    {"fr-FR", Language::FR, "JOUER", "BOUTIQUE", "FERMER", "Chapitre 1"},
+    {"es-ES", Language::ES, "JUGAR", "TIENDA", "CERRAR", "Capítulo 1"},
+    {"pt-BR", Language::PTBR, "JOGAR", "LOJA", "FECHAR", "Capítulo 1"},
+    {"zh-TW", Language::ZHT, "開始", "商店", "關閉", "第 1 章"},
+    {"ko-KR", Language::KO, "플레이", "상점", "닫기", "챕터 1"},
+    {"ru-RU", Language::RU, "ИГРАТЬ", "МАГАЗИН", "ЗАКРЫТЬ", "Глава 1"},
+    {"ja-JP", Language::JA, "プレイ", "ショップ", "閉じる", "第1章"},
+    {"it-IT", Language::IT, "GIOCA", "NEGOZIO", "CHIUDI", "Capitolo 1"},
+    {"zh-CN", Language::ZHS, "开始", "商店", "关闭", "第 1 章"},
 };
 
 std::string NameOf(const testing::TestParamInfo<MenuLanguage>& language) {
@@ -96,6 +101,22 @@ std::string NameOf(const testing::TestParamInfo<MenuLanguage>& language) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LocalizedMenuTest, testing::ValuesIn(Languages), NameOf);
+
+/// The same menu while the player switches language in it.
+class LocalizedMenuSwitchTest : public LocalizedMenuTest {};
+
+TEST_P(LocalizedMenuSwitchTest, AChangeOfLanguageRelabelsTheMenuAtOnceTheChapterIncluded) {
+    auto& texts = SceneContainer::Of("Core").Resolve<LocalizationService>();
+    for (const MenuLanguage& language : Languages) {
+        SCOPED_TRACE(language.tag);
+        texts.CurrentLanguage(language.language);
+        EXPECT_EQ(TextOf("Main Menu/Start Button/Label"), language.startButton);
+        EXPECT_EQ(TextOf("Main Menu/Chapter Label"), language.chapter);
+    }
+    EXPECT_THAT(BadLabels(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LocalizedMenuSwitchTest, testing::Values(Languages[0]), NameOf);
 
 /// The same menu drawn for real, one picture of each page. With PLONKY_SCREENSHOTS set to a folder, the pictures are
 /// saved there, for people to look at.
