@@ -58,6 +58,11 @@ protected:
     static std::vector<std::string> BadLabels() {
         std::vector<std::string> bad;
         for (const Ref<LocalizeLabel>& label : LocalizedLabels()) {
+            // A label on a hidden page has not started yet, so it is made to show its text here: otherwise only
+            // its English placeholder would be measured.
+            if (!label->gameObject()->activeInHierarchy()) {
+                label->ChangeText();
+            }
             const Ref<Text> text = label->GetComponent<Text>();
             const TextLayout& layout = text->layout();
             if (layout.missingGlyphCount() > 0 || layout.overflows()) {
