@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 
 using namespace Engine;
+using Kelmaro::Common::Language;
 using Kelmaro::Common::LocalizationService;
 using Kelmaro::Common::LocalizeLabel;
 using Kelmaro::Common::ModalService;
@@ -22,6 +23,7 @@ namespace {
 /// What the shipped table says for a few of the menu's labels in one language.
 struct MenuLanguage {
     std::string tag;
+    Language language;
     std::string startButton;
     std::string shopTab;
     std::string closeButton;
@@ -67,6 +69,11 @@ protected:
     static std::vector<std::string> BadLabels() {
         std::vector<std::string> bad;
         for (const Ref<LocalizeLabel>& label : LocalizedLabels()) {
+            // A label on a hidden page has not started yet, so it is made to show its text here: otherwise only
+            // its English placeholder would be measured.
+            if (!label->gameObject()->activeInHierarchy()) {
+                label->ChangeText();
+            }
             const Ref<Text> text = label->GetComponent<Text>();
             const TextLayout& layout = text->layout();
             if (layout.missingGlyphCount() > 0 || layout.overflows()) {
@@ -98,18 +105,18 @@ TEST_P(LocalizedMenuTest, TheDefaultDialogIsHeadedByTheAttentionTextOfTheSystems
 }
 
 const MenuLanguage Languages[] = {
-    {"en", "PLAY", "SHOP", "CLOSE", "Chapter 1", "Attention"},
-    {"pl-PL", "GRAJ", "SKLEP", "ZAMKNIJ", "Rozdział 1", "Uwaga"},
-    {"de-DE", "SPIELEN", "SHOP", "SCHLIESSEN", "Kapitel 1", "Achtung"},
-    {"fr-FR", "JOUER", "BOUTIQUE", "FERMER", "Chapitre 1", "Attention"},
-    {"es-ES", "JUGAR", "TIENDA", "CERRAR", "Capítulo 1", "Atención"},
-    {"pt-BR", "JOGAR", "LOJA", "FECHAR", "Capítulo 1", "Atenção"},
-    {"zh-TW", "開始", "商店", "關閉", "第 1 章", "注意"},
-    {"ko-KR", "플레이", "상점", "닫기", "챕터 1", "주의"},
-    {"ru-RU", "ИГРАТЬ", "МАГАЗИН", "ЗАКРЫТЬ", "Глава 1", "Внимание"},
-    {"ja-JP", "プレイ", "ショップ", "閉じる", "第1章", "注意"},
-    {"it-IT", "GIOCA", "NEGOZIO", "CHIUDI", "Capitolo 1", "Attenzione"},
-    {"zh-CN", "开始", "商店", "关闭", "第 1 章", "注意"},
+    {"en", Language::en_US, "PLAY", "SHOP", "CLOSE", "Chapter 1", "Attention"},
+    {"pl-PL", Language::PL, "GRAJ", "SKLEP", "ZAMKNIJ", "Rozdział 1", "Uwaga"},
+    {"de-DE", Language::DE, "SPIELEN", "SHOP", "SCHLIESSEN", "Kapitel 1", "Achtung"},
+    {"fr-FR", Language::FR, "JOUER", "BOUTIQUE", "FERMER", "Chapitre 1", "Attention"},
+    {"es-ES", Language::ES, "JUGAR", "TIENDA", "CERRAR", "Capítulo 1", "Atención"},
+    {"pt-BR", Language::PTBR, "JOGAR", "LOJA", "FECHAR", "Capítulo 1", "Atenção"},
+    {"zh-TW", Language::ZHT, "開始", "商店", "關閉", "第 1 章", "注意"},
+    {"ko-KR", Language::KO, "플레이", "상점", "닫기", "챕터 1", "주의"},
+    {"ru-RU", Language::RU, "ИГРАТЬ", "МАГАЗИН", "ЗАКРЫТЬ", "Глава 1", "Внимание"},
+    {"ja-JP", Language::JA, "プレイ", "ショップ", "閉じる", "第1章", "注意"},
+    {"it-IT", Language::IT, "GIOCA", "NEGOZIO", "CHIUDI", "Capitolo 1", "Attenzione"},
+    {"zh-CN", Language::ZHS, "开始", "商店", "关闭", "第 1 章", "注意"},
 };
 
 std::string NameOf(const testing::TestParamInfo<MenuLanguage>& language) {
@@ -119,6 +126,22 @@ std::string NameOf(const testing::TestParamInfo<MenuLanguage>& language) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LocalizedMenuTest, testing::ValuesIn(Languages), NameOf);
+
+/// The same menu while the player switches language in it.
+class LocalizedMenuSwitchTest : public LocalizedMenuTest {};
+
+TEST_P(LocalizedMenuSwitchTest, AChangeOfLanguageRelabelsTheMenuAtOnceTheChapterIncluded) {
+    auto& texts = SceneContainer::Of("Core").Resolve<LocalizationService>();
+    for (const MenuLanguage& language : Languages) {
+        SCOPED_TRACE(language.tag);
+        texts.CurrentLanguage(language.language);
+        EXPECT_EQ(TextOf("Main Menu/Start Button/Label"), language.startButton);
+        EXPECT_EQ(TextOf("Main Menu/Chapter Label"), language.chapter);
+    }
+    EXPECT_THAT(BadLabels(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LocalizedMenuSwitchTest, testing::Values(Languages[0]), NameOf);
 
 /// The same menu drawn for real, one picture of each page. With PLONKY_SCREENSHOTS set to a folder, the pictures are
 /// saved there, for people to look at.

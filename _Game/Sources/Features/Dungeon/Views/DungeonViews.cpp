@@ -17,6 +17,7 @@
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
+#include "_KelmaroCommon/Scripts/Localization/LocalizationService.h"
 
 #include <fmt/args.h>
 #include <fmt/format.h>
@@ -131,6 +132,15 @@ void CurrentDungeonLabel::Start() {
         _format = _label->text();
     }
     Show();
+    // Subscribed after the localized label, so its new format is in place when this one reads it.
+    for (Kelmaro::Common::LocalizationService* localization : _localization.all()) {
+        localization->OnLanguageChange().Add(this, &CurrentDungeonLabel::OnLanguageChange);
+    }
+}
+
+void CurrentDungeonLabel::OnLanguageChange() {
+    _format = _label->text();
+    Show();
 }
 
 void CurrentDungeonLabel::OnAnyGameState(MetaEntity /*entity*/, const GameState& current,
@@ -153,6 +163,9 @@ void CurrentDungeonLabel::Show() {
 }
 
 void CurrentDungeonLabel::OnDestroy() {
+    for (Kelmaro::Common::LocalizationService* localization : _localization.all()) {
+        localization->OnLanguageChange().Remove(this, &CurrentDungeonLabel::OnLanguageChange);
+    }
     DestroyListener(_listener);
 }
 

@@ -16,6 +16,10 @@
 
 class Contexts;
 
+namespace Kelmaro::Common {
+class LocalizationService;
+}
+
 namespace Engine {
 class Image;
 class Slider;
@@ -87,6 +91,7 @@ private:
     void Start() override;
     void OnDestroy() override;
     void Show();
+    void OnLanguageChange();
 
     Engine::Ref<Engine::Text> _label;
     std::string _format;
@@ -94,6 +99,8 @@ private:
     MetaEntity _listener;
     Engine::Injected<Contexts> _contexts{this};
     Engine::Injected<IDungeonProgress> _dungeonService{this};
+    /// Empty when the scene has no localization; else its one service.
+    Engine::InjectedList<Kelmaro::Common::LocalizationService> _localization{this};
 };
 
 /// Shows the backdrop of the dungeon being played on its own sprite renderer.
