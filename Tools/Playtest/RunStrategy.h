@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Math.h"
 #include "Tools/Playtest/LevelStrategy.h"
+#include "Tools/Playtest/TutorialFollower.h"
+#include "Tools/Playtest/UpgradeShopper.h"
 
 #include <optional>
 #include <random>
@@ -9,14 +11,17 @@
 
 namespace Playtest {
 
-/// Plays levels as a new player does: starts one from the menu, slings at the bubbles, buys an item at each pick,
-/// takes or declines the revive, takes the doubled reward now and then, and banks the coins on the end screen.
+/// Plays levels as a new player does: follows the tutorials, spends the coins on upgrades and starts a level from the
+/// menu, slings at the bubbles, buys an item at each pick, takes or declines the revive, takes the doubled reward now
+/// and then, and banks the coins on the end screen.
 class RunStrategy final : public LevelStrategy {
 public:
     explicit RunStrategy(uint64_t seed);
 
     Verdict Play(const Observation& seen, Hand& hand) override;
     bool IsWaitingForPlayer(const Observation& seen) const override;
+    void Watch(const Observation& seen) override;
+    void Report(Summary& summary) const override;
 
     /// Frames that a screen waiting for the player may go on offering nothing to press before the run gives up.
     static constexpr int PatienceFrames = 900;
@@ -43,6 +48,8 @@ private:
     int _framesInMenu = 0;
     int _framesAtPick = 0;
     Kelmaro::CombatClockState _lastClock = Kelmaro::CombatClockState::None;
+    TutorialFollower _tutorials;
+    UpgradeShopper _shopper;
 };
 
 } // namespace Playtest
