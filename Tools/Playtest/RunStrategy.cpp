@@ -49,6 +49,9 @@ LevelStrategy::Verdict RunStrategy::Play(const Observation& seen, Hand& hand) {
         _idleFrames = 0;
         return {};
     }
+    if (seen.state == GameState::MainMenu && _tutorials.IsWaitingForPlayer()) {
+        _shopper.WatchForPurchase();
+    }
     switch (_tutorials.Follow(hand)) {
     case TutorialFollower::Ask::Followed:
         _idleFrames = 0;

@@ -16,6 +16,8 @@
 #include "_Game/Sources/Generated/Input/InputContext.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 
+#include <fmt/core.h>
+
 namespace Playtest {
 namespace {
 
@@ -55,7 +57,8 @@ bool LeavesTheGameToThePlayer(const TutorialAction& step) {
            dynamic_cast<const Kelmaro::WaitForSuccessTutorialAction*>(&step);
 }
 
-/// The button registered under the key, when a person could press it now.
+/// The button of the object registered under the key, when a person could press it now. The target's own object is
+/// the one whose button the step listens to; the object that it points the hints at may be a mere anchor.
 Engine::Ref<Engine::Button> ReachableTarget(const std::string& key) {
     MetaContext& meta = Contexts::sharedInstance().meta();
     if (!meta.hasTutorialTargetsRegistry()) {
@@ -63,11 +66,10 @@ Engine::Ref<Engine::Button> ReachableTarget(const std::string& key) {
     }
     const auto& targets = meta.tutorialTargetsRegistry().value;
     const auto found = targets.find(key);
-    if (found == targets.end() || !found->second || !found->second->TargetTransform()) {
+    if (found == targets.end() || !found->second) {
         return nullptr;
     }
-    const Engine::Ref<Engine::Button> button =
-        found->second->TargetTransform()->gameObject()->GetComponent<Engine::Button>();
+    const Engine::Ref<Engine::Button> button = found->second->gameObject()->GetComponent<Engine::Button>();
     return button && button->IsReachable() ? button : nullptr;
 }
 
@@ -94,6 +96,8 @@ void TutorialFollower::Watch() {
     if (++_stepFrames > PatienceFrames && !_stepMissed && AsksThePlayer(*_step)) {
         _stepMissed = true;
         ++_missed;
+        fmt::print(stderr, "playtest: the tutorial step '{}' of '{}' was not followed within {} frames\n",
+                   _step->name(), _step->Brain() ? _step->Brain()->uniqueKey : "", PatienceFrames);
     }
 }
 

@@ -121,6 +121,11 @@ bool UpgradeShopper::Shop(Hand& hand) {
     return TapTab("Play", hand);
 }
 
+void UpgradeShopper::WatchForPurchase() {
+    CountPurchase();
+    _beforePurchase = Progress::Read();
+}
+
 void UpgradeShopper::CountPurchase() {
     if (!_beforePurchase) {
         return;

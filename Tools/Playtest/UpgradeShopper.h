@@ -24,6 +24,9 @@ public:
     void BeginVisit();
     /// Gives the hand the next step of shopping; false once this visit's shopping is done and the play page shows.
     bool Shop(Hand& hand);
+    /// Call before a tap in the menu that may buy an upgrade, such as one that a tutorial asks for, so that the
+    /// purchase counts too.
+    void WatchForPurchase();
 
     int bought() const { return _bought; }
     int spent() const { return _spent; }

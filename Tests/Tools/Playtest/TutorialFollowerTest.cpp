@@ -31,7 +31,8 @@ protected:
                 {"name": "Pick Screen", "components": {"RectTransform": {"stretch": 0}, "CanvasGroup": {"alpha": 0},
                     "Window": {}, "TutorialTarget": {"key": "ItemPick"}}, "children": [
                     {"name": "Buy", "position": [-300, -200], "components": {"RectTransform": {"size": [260, 180]},
-                        "Image": {}, "Button": {}, "TutorialTarget": {"key": "ItemBuyButton"}}}]},
+                        "Image": {}, "Button": {}, "TutorialTarget": {"key": "ItemBuyButton", "target": "./Anchor"}},
+                        "children": [{"name": "Anchor", "position": [0, 90], "components": {"RectTransform": {}}}]}]},
                 {"name": "Upgrade Tab", "position": [360, -880], "components": {"RectTransform": {"size": [200, 150]},
                     "Image": {}, "Button": {}, "TutorialTarget": {"key": "UpgradeTabButton"}}},
                 {"name": "First Upgrade", "position": [0, 200], "components": {"RectTransform": {"size": [300, 300]},
