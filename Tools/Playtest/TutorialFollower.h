@@ -25,8 +25,9 @@ public:
         Hold,
     };
 
-    /// Frames in which a person reads a hint before following it.
-    static constexpr int ReadFrames = 40;
+    /// Frames in which a person reads a hint before following it: longer than a picture waits for a screen to
+    /// settle, so that the pictures show each hint faded in.
+    static constexpr int ReadFrames = 100;
     /// Frames after which a step that the player was to follow counts as missed; the player then plays on.
     static constexpr int PatienceFrames = 600;
 
