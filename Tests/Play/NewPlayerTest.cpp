@@ -33,10 +33,11 @@ namespace {
 constexpr const char* FirstLevelKey = "first_level";
 constexpr const char* FirstUpgradeKey = "first_upgrade";
 /// The steps of the level tutorial that wait for the player, in their order; the others hand over in the frame.
-const std::vector<std::string> LevelTutorialSteps{"Show Welcome", "Read Welcome", "Show Sling", "Throw",
-                                          "Wait For Pick", "Show Pick",    "Buy"};
-const std::vector<std::string> MenuTutorialSteps{"Settle",  "Show Welcome",    "Read Welcome", "Show Tab",      "Open Tab",
-                                         "Show Upgrade", "Buy Upgrade", "Show Farewell", "Read Farewell"};
+const std::vector<std::string> LevelTutorialSteps{"Show Welcome",  "Read Welcome", "Show Sling", "Throw",
+                                                  "Wait For Pick", "Show Pick",    "Buy"};
+const std::vector<std::string> MenuTutorialSteps{"Settle",      "Show Welcome",  "Read Welcome",
+                                                 "Show Tab",    "Open Tab",      "Show Upgrade",
+                                                 "Buy Upgrade", "Show Farewell", "Read Farewell"};
 /// What the shipped first stat level costs: 50 coins times the character level, 0, plus one.
 constexpr int FirstStatPrice = 50;
 constexpr int GlanceFrames = 20;
@@ -60,13 +61,11 @@ protected:
     /// The key of the running tutorial, or empty.
     static std::string Running() {
         GameContext& game = contexts().game();
-        return game.hasCurrentTutorial() && game.currentTutorial().value ? game.currentTutorial().value->uniqueKey
-                                                                         : "";
+        return game.hasCurrentTutorial() && game.currentTutorial().value ? game.currentTutorial().value->uniqueKey : "";
     }
     static bool Stored(const std::string& key) {
-        return Engine::SceneContainer::Of("Core")
-            .Resolve<Kelmaro::Common::IStorageService>()
-            .GetBool(Kelmaro::TutorialBrain::StorageKey(key));
+        return Engine::SceneContainer::Of("Core").Resolve<Kelmaro::Common::IStorageService>().GetBool(
+            Kelmaro::TutorialBrain::StorageKey(key));
     }
     static const Kelmaro::CharacterProgressionComponent& progression() {
         return contexts().meta().characterProgression();
@@ -88,15 +87,20 @@ protected:
         const std::string ui = tutorial + "/Ui/";
         const double deadline = host->realTime() + 90;
         int settled = 0;
+        bool pictured = false;
         while (running() && host->realTime() < deadline) {
             const std::string step = CurrentStep();
-            // The Game context is reset a few frames into the menu, and the running step is put back in the frame after.
+            // The Game context is reset a few frames into the menu, and the running step is put back in the frame
+            // after.
             if (!step.empty() && (met.empty() || met.back() != step)) {
                 met.push_back(step);
                 settled = 0;
+                pictured = false;
             }
             ++settled;
-            if (hand->isIdle() && settled == GlanceFrames * 2) {
+            const bool typing = contexts().input().isTutorialClickBlocked();
+            if (hand->isIdle() && settled >= GlanceFrames * 2 && !typing && !pictured) {
+                pictured = true;
                 OnStep(step);
             }
             if (hand->isIdle() && settled > GlanceFrames * 2) {
