@@ -112,8 +112,12 @@ protected:
         return met;
     }
 
-    /// Once the screen of a step has faded in.
-    virtual void OnStep(const std::string& /*step*/) {}
+    /// Once the screen of a step has faded in and its text is typed.
+    virtual void OnStep(const std::string& step) {
+        if (step == "Open Tab") {
+            EXPECT_FALSE(Find("Main Menu/First Play Hint")->activeInHierarchy()) << "one hand on the menu at a time";
+        }
+    }
 
     void Act(const std::string& ui, const std::string& step) {
         const bool typing = contexts().input().isTutorialClickBlocked();
@@ -139,6 +143,7 @@ protected:
         ASSERT_TRUE(Press("StartDungeonRequestButton"));
         EXPECT_EQ(Follow("Level Tutorial", FirstLevelKey), LevelTutorialSteps);
         EXPECT_TRUE(Stored(FirstLevelKey)) << "the last step done, the tutorial is behind the player";
+        EXPECT_TRUE(Find("Run Hud/Sling Hint")->activeSelf()) << "the nudge to throw is back for the next throws";
         ASSERT_TRUE(PlayToTheNextChoice());
         ASSERT_EQ(Seen().state, GameState::GameOver) << "the level offered a revive";
         ASSERT_TRUE(Press("CollectRoundResourcesButton"));
@@ -205,6 +210,7 @@ protected:
         if (step.starts_with("Show") || step == "Settle" || step == "Wait For Pick") {
             return;
         }
+        NewPlayerTest::OnStep(step);
         std::string name = step;
         std::ranges::replace(name, ' ', '-');
         Capture(fmt::format("Tutorial{:02}-{}", ++_pictures, name));
@@ -212,6 +218,7 @@ protected:
             // A player who does nothing is nudged.
             RunFor(5);
             EXPECT_FLOAT_EQ(Find<Engine::CanvasGroup>("Level Tutorial/Ui/Sling Hint/Label")->alpha, 1);
+            EXPECT_FALSE(Find("Run Hud/Sling Hint")->activeInHierarchy()) << "one hint to throw at a time";
             Capture(fmt::format("Tutorial{:02}-Nudge", ++_pictures));
         }
     }
