@@ -13,7 +13,7 @@ using Kelmaro::CombatClockState;
 using Kelmaro::GameState;
 using Kelmaro::GameSubState;
 
-RunStrategy::RunStrategy(uint64_t seed) : _random(seed) {}
+RunStrategy::RunStrategy(uint64_t seed, Shopping shopping) : _random(seed), _shopping(shopping) {}
 
 bool RunStrategy::Chance(int percent) {
     return std::uniform_int_distribution<int>(0, 99)(_random) < percent;
@@ -87,7 +87,7 @@ LevelStrategy::Verdict RunStrategy::PlayMenu(Hand& hand) {
         hand.Wait(1);
         return {};
     }
-    const bool shopping = _shopper.Shop(hand);
+    const bool shopping = _shopping == Shopping::On && _shopper.Shop(hand);
     if (_shopper.fault()) {
         return {Verdict::Kind::Stuck, *_shopper.fault()};
     }

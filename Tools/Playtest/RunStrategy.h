@@ -16,7 +16,10 @@ namespace Playtest {
 /// and then, and banks the coins on the end screen.
 class RunStrategy final : public LevelStrategy {
 public:
-    explicit RunStrategy(uint64_t seed);
+    /// Whether it spends its coins between levels; a test that counts what the game writes may keep it from it.
+    enum class Shopping { On, Off };
+
+    explicit RunStrategy(uint64_t seed, Shopping shopping = Shopping::On);
 
     Verdict Play(const Observation& seen, Hand& hand) override;
     bool IsWaitingForPlayer(const Observation& seen) const override;
@@ -42,6 +45,7 @@ private:
     bool Chance(int percent);
 
     std::mt19937_64 _random;
+    Shopping _shopping;
     Kelmaro::GameState _lastState = Kelmaro::GameState::None;
     int _idleFrames = 0;
     int _throwsThisPhase = 0;

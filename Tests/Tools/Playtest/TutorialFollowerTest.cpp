@@ -16,7 +16,14 @@ namespace {
 class TutorialFollowerTest : public TutorialTest {
 protected:
     void SetUp() override {
+        newPlayer = true;
         TutorialTest::SetUp();
+        // The shipped scenes' own tutorials stay out of the way of the copies on the stand-ins.
+        for (const char* shipped : {"Menu Tutorial", "Level Tutorial"}) {
+            if (IsLoaded(shipped)) {
+                Find(shipped)->SetActive(false);
+            }
+        }
         _hand.emplace(*host);
     }
 
@@ -70,8 +77,8 @@ private:
 
 TEST_F(TutorialFollowerTest, FollowsTheLevelAndTheMenuTutorialToTheirEnds) {
     LoadTutorials(StandIns() + R"(,
-        {"name": "Level Tutorial", "template": "Templates/Tutorial/LevelTutorial.json"},
-        {"name": "Menu Tutorial", "template": "Templates/Tutorial/MenuTutorial.json"})");
+        {"name": "Level Tutorial Copy", "template": "Templates/Tutorial/LevelTutorial.json"},
+        {"name": "Menu Tutorial Copy", "template": "Templates/Tutorial/MenuTutorial.json"})");
     int clicks = 0;
     for (const char* button : {"Stand-ins/Pick Screen/Buy", "Stand-ins/Upgrade Tab", "Stand-ins/First Upgrade"}) {
         Find<Engine::Button>(button)->onClick.Add(&clickWatch, [&clicks] { ++clicks; });
