@@ -102,7 +102,8 @@ void TutorialFollower::Watch() {
 }
 
 bool TutorialFollower::IsWaitingForPlayer() const {
-    return _step && AsksThePlayer(*_step);
+    // Once a step is missed the player plays on, and a game that then stands still is stalled.
+    return _step && !_stepMissed && AsksThePlayer(*_step);
 }
 
 TutorialFollower::Ask TutorialFollower::Follow(Hand& hand) {

@@ -35,7 +35,8 @@ public:
     void Watch();
     /// Call once the hand is idle.
     Ask Follow(Hand& hand);
-    /// True while a step is on screen that the player is to follow; standing still then is no stall.
+    /// True while a step is on screen that the player is to follow and has not missed; standing still then is no
+    /// stall.
     bool IsWaitingForPlayer() const;
 
     int started() const { return _started; }

@@ -127,6 +127,7 @@ TEST_F(TutorialFollowerTest, ABlockedHintCountsAsMissedAndThePlayerThenPlaysOn) 
     Follow(20);
     EXPECT_EQ(follower.missed(), 1);
     EXPECT_EQ(asked.back(), Ask::Nothing) << "then plays on";
+    EXPECT_FALSE(follower.IsWaitingForPlayer()) << "and a game that stands still from then on is stalled";
     Follow(Playtest::TutorialFollower::PatienceFrames * 2);
     EXPECT_EQ(follower.missed(), 1) << "one step is missed once";
     EXPECT_EQ(follower.started(), 1);
