@@ -209,7 +209,8 @@ protected:
 
 private:
     std::optional<Playtest::Hand> _hand;
-    Playtest::RunStrategy _strategy{7};
+    /// Purchases between the levels would write events of their own.
+    Playtest::RunStrategy _strategy{7, Playtest::RunStrategy::Shopping::Off};
     Plan _plan = Plan::Won;
     bool _revived = false;
     bool _levelEnded = false;

@@ -3,15 +3,28 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Storage/SettingsStore.h"
 #include "_Game/Launch/LaunchOptions.h"
 #include "_Game/Sources/Core/BootStrapper.h"
 #include "_Game/Sources/Core/GameTypes.h"
+#include "_Game/Sources/Features/Tutorial/Brain/TutorialBrain.h"
 
 #include <fstream>
 
 void GameTest::SetUp() {
+    if (!newPlayer) {
+        MarkTutorialsDone();
+    }
     EngineTest::SetUp();
     CountBoots();
+}
+
+void GameTest::MarkTutorialsDone() {
+    Engine::SettingsStore store(data.path());
+    for (const std::string_view key : {"first_level", "first_upgrade"}) {
+        store.SetInt(Kelmaro::TutorialBrain::StorageKey(key), 1);
+    }
+    ASSERT_TRUE(store.Flush());
 }
 
 void GameTest::RegisterTypes(Engine::TypeRegistry& types) {

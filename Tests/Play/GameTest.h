@@ -29,8 +29,12 @@ protected:
     int bootsDone = 0;
     /// Left empty, the shipped content is used.
     std::filesystem::path contentOverride;
+    /// Set before SetUp, the game starts on an empty data folder, as a new player's does, with both of its tutorials
+    /// still to come; otherwise the player has been through them already.
+    bool newPlayer = false;
 
 private:
     void CountBoots();
+    void MarkTutorialsDone();
     Engine::Lifetime _listener;
 };

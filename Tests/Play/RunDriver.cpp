@@ -26,6 +26,8 @@ constexpr std::array<float, 5> PullAngles{0, -0.3f, 0.3f, -0.55f, 0.55f};
 constexpr float PullLength = 2.0f;
 /// Frames to watch a throw or a pick before acting again.
 constexpr int LookFrames = 20;
+constexpr std::array<const char*, 3> EnemyTemplates{"Templates/Enemies/Default.json", "Templates/Enemies/Melee.json",
+                                                    "Templates/Enemies/Ranged.json"};
 
 int SoftCurrencyIn(const std::map<Kelmaro::ResourceType, int>& values) {
     const auto found = values.find(Kelmaro::ResourceType::SoftCurrency);
@@ -51,6 +53,22 @@ void RunDriver::Edit(const std::string& file, const std::function<void(nlohmann:
     nlohmann::ordered_json json = nlohmann::ordered_json::parse(std::ifstream(path));
     change(json);
     std::ofstream(path) << json.dump(2);
+}
+
+void RunDriver::MakeEnemiesFrail() {
+    for (const char* file : EnemyTemplates) {
+        Edit(file, [](nlohmann::ordered_json& json) { json["components"]["AddHealthComponent"]["health"] = 1; });
+    }
+}
+
+void RunDriver::MakeEnemiesDeadly() {
+    for (const char* file : EnemyTemplates) {
+        Edit(file, [](nlohmann::ordered_json& json) {
+            json["components"]["AddHealthComponent"]["health"] = 1'000'000;
+            json["components"]["AddDamageComponent"]["damage"] = 1'000'000;
+        });
+    }
+    Edit("Config/PlayerConfig.json", [](nlohmann::ordered_json& json) { json["baseStats"]["evasionChance"] = 0; });
 }
 
 void RunDriver::OpenGame() {

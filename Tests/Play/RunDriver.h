@@ -19,6 +19,10 @@ protected:
 
     /// Rewrites a content file; the game reads it at the next OpenGame.
     void Edit(const std::string& file, const std::function<void(nlohmann::ordered_json&)>& change);
+    /// Every enemy of the shipped kinds falls to the first hit.
+    void MakeEnemiesFrail();
+    /// Every enemy outlasts the hero and fells it with one blow, which the hero never dodges.
+    void MakeEnemiesDeadly();
     /// Starts the game on the content in force (again, after edits) and waits until its menu takes presses.
     void OpenGame();
 

@@ -303,10 +303,13 @@ TEST_F(TutorialBrainTest, OnlyTheWaitingStepsThatSaySoLetThePlayerPlay) {
         Brain(row.key)->Cancel();
     }
 
-    EXPECT_EQ(onboarding().GetUniqueTutorialActionID(3), 3);
+    // The core scene's menu tutorial is behind this player, so its steps count from the start.
+    const int shipped = Brain("Menu Tutorial")->ActionCount();
+    EXPECT_EQ(onboarding().GetUniqueTutorialActionID(3), 3 + shipped);
     Brain("won")->SetCompleted();
     Brain("free")->SetCompleted();
-    EXPECT_EQ(onboarding().GetUniqueTutorialActionID(3), 3 + 2 + 2) << "offset by the steps of the finished ones";
+    EXPECT_EQ(onboarding().GetUniqueTutorialActionID(3), 3 + shipped + 2 + 2)
+        << "offset by the steps of the finished ones";
 }
 
 } // namespace

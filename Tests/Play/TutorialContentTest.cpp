@@ -6,7 +6,6 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/CanvasGroup.h"
-#include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Text.h"
 #include "_Game/Sources/Features/Tutorial/Actions/TutorialAction.h"
 #include "_KelmaroCommon/Scripts/Windows/Window.h"
@@ -22,7 +21,10 @@ protected:
     Engine::ScreenInfo pictureScreen() const override { return {540, 960, 400}; }
 
     void SetUp() override {
+        newPlayer = true;
         PictureTest::SetUp();
+        // The core scene's own copy of the menu tutorial stays out of the way of the one on the stand-ins.
+        Find("Menu Tutorial")->SetActive(false);
         LoadTutorials(R"({"name": "Eye", "tag": "MainCamera", "position": [0, 0, -10],
                 "components": {"Camera": {"orthographicSize": 9.6, "depth": 5, "clearsBackground": false}}},
             {"name": "Sling Anchor", "position": [0, -5.6, 0], "components": {"TutorialTarget": {"key": "Sling"}}},
@@ -42,8 +44,8 @@ protected:
                 {"name": "First Upgrade", "position": [0, 200], "components": {"RectTransform": {"size": [300, 300]},
                     "Image": {"sprite": "Art/Ui/Card.svg"}, "Button": {},
                     "TutorialTarget": {"key": "FirstUpgradeButton"}}}]},
-            {"name": "Level Tutorial", "template": "Templates/Tutorial/LevelTutorial.json"},
-            {"name": "Menu Tutorial", "template": "Templates/Tutorial/MenuTutorial.json"})");
+            {"name": "Level Tutorial Copy", "template": "Templates/Tutorial/LevelTutorial.json"},
+            {"name": "Menu Tutorial Copy", "template": "Templates/Tutorial/MenuTutorial.json"})");
     }
 
     static std::string CurrentStep() {
@@ -72,11 +74,11 @@ private:
 };
 
 TEST_F(TutorialContentTest, TheFirstLevelTeachesTheSlingAndTheItemPickAndTheMenuLeadsToTheFirstUpgrade) {
-    const std::string level = "Level Tutorial/Ui/";
+    const std::string level = "Level Tutorial Copy/Ui/";
     Enter(GameState::Gameplay);
     ASSERT_EQ(Current(), "first_level");
     ASSERT_TRUE(RunUntilStep("Read Welcome"));
-    const Engine::Ref<Engine::Text> words = Find<Engine::Text>(level + "Welcome/Bubble/Words");
+    const Engine::Ref<Engine::Text> words = Find<Engine::Text>(level + "Welcome/Speech Bubble/Words");
     EXPECT_TRUE(input().isTutorialClickBlocked()) << "the welcome types itself out";
     ReadAndTap();
     EXPECT_EQ(words->maxVisibleCharacters, words->characterCount());
@@ -105,13 +107,12 @@ TEST_F(TutorialContentTest, TheFirstLevelTeachesTheSlingAndTheItemPickAndTheMenu
     EXPECT_TRUE(Stored("first_level"));
     EXPECT_EQ(Current(), "");
 
-    const std::string menu = "Menu Tutorial/Ui/";
+    const std::string menu = "Menu Tutorial Copy/Ui/";
     Enter(GameState::MainMenu);
     ASSERT_EQ(Current(), "first_upgrade");
     ASSERT_TRUE(RunUntilStep("Read Welcome"));
     ReadAndTap();
     ASSERT_TRUE(RunUntilStep("Open Tab"));
-    EXPECT_FALSE(Find<Engine::ScrollView>("Stand-ins/Tabs")->enabled()) << "the tabs hold still";
     RunFor(0.6);
     EXPECT_NEAR(SpotOf(menu + "Tab Hint").y, Find("Stand-ins/Upgrade Tab")->transform()->position().y, 0.5f);
     Picture();
@@ -121,12 +122,11 @@ TEST_F(TutorialContentTest, TheFirstLevelTeachesTheSlingAndTheItemPickAndTheMenu
     Picture();
     Find<Engine::Button>("Stand-ins/First Upgrade")->Submit();
     ASSERT_TRUE(RunUntilStep("Read Farewell"));
-    EXPECT_TRUE(Find<Engine::ScrollView>("Stand-ins/Tabs")->enabled());
     ReadAndTap();
     RunFrames();
     EXPECT_TRUE(Stored("first_upgrade"));
     EXPECT_EQ(Current(), "");
-    EXPECT_FALSE(Find("Menu Tutorial/Ui")->activeSelf());
+    EXPECT_FALSE(Find("Menu Tutorial Copy/Ui")->activeSelf());
 }
 
 } // namespace

@@ -32,30 +32,9 @@ using Kelmaro::GameSubState;
 
 namespace {
 
-constexpr std::array<const char*, 3> EnemyTemplates{"Templates/Enemies/Default.json", "Templates/Enemies/Melee.json",
-                                                    "Templates/Enemies/Ranged.json"};
-
 /// Whole levels played from the menu to the end screen and back, by pointer input on the shipped scenes.
 class WholeRunTest : public RunDriver {
 protected:
-    /// Every enemy of the shipped kinds falls to the first hit.
-    void MakeEnemiesFrail() {
-        for (const char* file : EnemyTemplates) {
-            Edit(file, [](nlohmann::ordered_json& json) { json["components"]["AddHealthComponent"]["health"] = 1; });
-        }
-    }
-
-    /// Every enemy outlasts the hero and fells it with one blow, which the hero never dodges.
-    void MakeEnemiesDeadly() {
-        for (const char* file : EnemyTemplates) {
-            Edit(file, [](nlohmann::ordered_json& json) {
-                json["components"]["AddHealthComponent"]["health"] = 1'000'000;
-                json["components"]["AddDamageComponent"]["damage"] = 1'000'000;
-            });
-        }
-        Edit("Config/PlayerConfig.json", [](nlohmann::ordered_json& json) { json["baseStats"]["evasionChance"] = 0; });
-    }
-
     nlohmann::ordered_json ReadContent(const std::string& file) const {
         return nlohmann::ordered_json::parse(std::ifstream(content.path() / file));
     }

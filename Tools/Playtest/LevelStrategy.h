@@ -9,6 +9,7 @@
 namespace Playtest {
 
 class Hand;
+struct Summary;
 
 /// How the scripted player gets through levels: it judges what it sees and acts only through the hand.
 class LevelStrategy {
@@ -32,6 +33,10 @@ public:
     virtual Verdict Play(const Observation& seen, Hand& hand) = 0;
     /// True on a screen that waits for the player, where standing still is not a stall.
     virtual bool IsWaitingForPlayer(const Observation& seen) const = 0;
+    /// Called after every frame once start-up has ended, also while the hand plays out a gesture.
+    virtual void Watch(const Observation& /*seen*/) {}
+    /// Adds what the strategy counted to the run's summary.
+    virtual void Report(Summary& /*summary*/) const {}
 };
 
 /// The strategy for the game as it stands, drawing its choices from the seed.

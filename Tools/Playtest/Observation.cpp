@@ -1,13 +1,20 @@
 #include "Tools/Playtest/Observation.h"
 
 #include "Engine/Core/EnumNames.h"
+#include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Tools/Playtest/ComponentDigests.h"
+#include "Tools/Playtest/Touch.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
+#include "_Game/Sources/Features/Menu/MainMenuTabs.h"
+#include "_Game/Sources/Features/Tutorial/Actions/TutorialAction.h"
+#include "_Game/Sources/Features/Tutorial/Components/TutorialComponents.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
+#include "_KelmaroCommon/Scripts/Windows/Window.h"
 
 namespace Playtest {
 namespace {
@@ -42,6 +49,36 @@ std::string_view NameOf(Kelmaro::GameSubState state) {
     return "Unknown";
 }
 
+/// The tab of the open page, or empty; the play page is the menu itself.
+std::string OpenMenuPage() {
+    for (const Engine::Ref<Kelmaro::TabsMainMenuBehaviour>& bar :
+         Engine::FindObjectsOfType<Kelmaro::TabsMainMenuBehaviour>()) {
+        for (size_t tab = 0; tab < bar->tabs.size() && tab < bar->windows.size(); ++tab) {
+            if (bar->tabs[tab] && bar->windows[tab] && bar->windows[tab]->IsActive()) {
+                return bar->tabs[tab]->gameObject()->name();
+            }
+        }
+    }
+    return {};
+}
+
+std::string ShownPopup() {
+    for (const std::string_view popup : {"LevelUpPopupWidget", "RewardPopupWidget"}) {
+        for (const Engine::Ref<Engine::GameObject>& object : ObjectsOf(popup)) {
+            const Engine::Ref<Engine::CanvasGroup> group = object->GetComponent<Engine::CanvasGroup>();
+            if (group && group->alpha > 0) {
+                return std::string(popup.substr(0, popup.size() - std::string_view("Widget").size()));
+            }
+        }
+    }
+    return {};
+}
+
+std::string WithoutSpaces(std::string text) {
+    std::erase(text, ' ');
+    return text;
+}
+
 } // namespace
 
 std::string Observation::phaseName() const {
@@ -59,6 +96,14 @@ std::string Observation::phaseName() const {
         name += "-";
         name += Engine::EnumName(result);
     }
+    for (const std::string* detail : {&menuPage, &popup}) {
+        if (!detail->empty()) {
+            name += "-" + *detail;
+        }
+    }
+    if (!tutorialStep.empty()) {
+        name += "-Tutorial-" + WithoutSpaces(tutorialStep);
+    }
     return name;
 }
 
@@ -71,6 +116,9 @@ uint64_t Observation::progressMark() const {
     Feed(digest, result);
     Feed(digest, clock);
     Feed(digest, scenes);
+    Feed(digest, menuPage);
+    Feed(digest, popup);
+    Feed(digest, tutorialStep);
     return digest.value();
 }
 
@@ -100,6 +148,18 @@ Observation Observation::Read(int boots) {
         seen.clock = contexts.game().combatClock().current;
     }
     seen.paused = contexts.game().isPaused();
+    if (seen.state == Kelmaro::GameState::MainMenu) {
+        seen.menuPage = OpenMenuPage();
+        if (!seen.menuPage.empty()) {
+            seen.popup = ShownPopup();
+        }
+    }
+    if (contexts.game().hasCurrentTutorialAction()) {
+        const Engine::Ref<Kelmaro::TutorialAction> step = contexts.game().currentTutorialAction().value;
+        if (step && step->IsActive()) {
+            seen.tutorialStep = step->name();
+        }
+    }
     return seen;
 }
 

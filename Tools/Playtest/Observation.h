@@ -24,9 +24,15 @@ struct Observation {
     Kelmaro::CombatClockState clock = Kelmaro::CombatClockState::None;
     bool paused = false;
     std::vector<std::string> scenes;
+    /// In the main menu, the tab whose page is open, such as "Upgrades", and a popup over it, such as "LevelUpPopup".
+    std::string menuPage;
+    std::string popup;
+    /// The name of the tutorial step on screen, or empty.
+    std::string tutorialStep;
 
-    /// The screen and the phase on it, such as "MainMenu", "Gameplay-ShurikenSpin", "Gameplay-ItemPick" or
-    /// "GameOver-Success"; "Loading" before start-up ends.
+    /// The screen and the phase on it, such as "MainMenu", "MainMenu-Upgrades-RewardPopup", "Gameplay-ShurikenSpin",
+    /// "Gameplay-ItemPick" or "GameOver-Success", with the tutorial step after it ("Gameplay-ShurikenSpin-Tutorial-
+    /// ReadWelcome"); "Loading" before start-up ends.
     std::string phaseName() const;
     /// Changes whenever the game moves on from one phase to another, a scene load or a restart included.
     uint64_t progressMark() const;

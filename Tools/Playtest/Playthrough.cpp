@@ -51,6 +51,15 @@ std::string Summary::ToJson() const {
         {"liveObjects", liveObjects},
         {"liveEntities", liveEntities},
         {"stateHash", fmt::format("{:016x}", stateHash)},
+        {"tutorialsStarted", tutorialsStarted},
+        {"tutorialsCompleted", tutorialsCompleted},
+        {"tutorialHintsMissed", tutorialHintsMissed},
+        {"upgradesBought", upgradesBought},
+        {"coinsSpent", coinsSpent},
+        {"levelsToFirstPerk", levelsToFirstPerk ? nlohmann::ordered_json(*levelsToFirstPerk) : nullptr},
+        {"levelsToFirstLevelUp", levelsToFirstLevelUp ? nlohmann::ordered_json(*levelsToFirstLevelUp) : nullptr},
+        {"startedWith", startedWith ? startedWith->ToJson() : nullptr},
+        {"endedWith", endedWith ? endedWith->ToJson() : nullptr},
     };
     return json.dump();
 }
@@ -126,6 +135,23 @@ bool Playthrough::TryBoot() {
     }
 }
 
+void Playthrough::NoteProgress() {
+    const std::optional<Progress> progress = Progress::Read();
+    if (!progress) {
+        return;
+    }
+    if (!_summary.startedWith) {
+        _summary.startedWith = progress;
+    }
+    const int levels = _summary.won + _summary.lost;
+    if (!_summary.levelsToFirstPerk && progress->perks > _summary.startedWith->perks) {
+        _summary.levelsToFirstPerk = levels;
+    }
+    if (!_summary.levelsToFirstLevelUp && progress->characterLevel > _summary.startedWith->characterLevel) {
+        _summary.levelsToFirstLevelUp = levels;
+    }
+}
+
 Summary Playthrough::Run() {
     if (!TryBoot()) {
         return _summary;
@@ -166,6 +192,12 @@ Summary Playthrough::Run() {
         }
 
         const Observation seen = Observation::Read(_boots);
+        if (seen.booted) {
+            if (playsLevels) {
+                strategy->Watch(seen);
+            }
+            NoteProgress();
+        }
         if (shots) {
             if (const std::optional<std::filesystem::path> saved = shots->See(seen)) {
                 fmt::print(stderr, "playtest: saved {}\n", saved->string());
@@ -210,8 +242,10 @@ Summary Playthrough::Run() {
         RunFrame();
     }
 
+    strategy->Report(_summary);
     _summary.liveObjects = Engine::Scenes::liveObjectCount();
     if (_boots > 0) {
+        _summary.endedWith = Progress::Read();
         Contexts& contexts = Contexts::sharedInstance();
         _summary.liveEntities = contexts.game().count() + contexts.input().count() + contexts.meta().count();
         _summary.stateHash = StateHash(contexts);

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Ref.h"
 #include "Tools/Playtest/PlaytestOptions.h"
+#include "Tools/Playtest/Summary.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,21 +15,6 @@ class HeadlessHost;
 } // namespace Engine
 
 namespace Playtest {
-
-/// How a run went; its JSON is the scripted player's last line.
-struct Summary {
-    int won = 0;
-    int lost = 0;
-    int64_t frames = 0;
-    int errors = 0;
-    int stalls = 0;
-    int liveObjects = 0;
-    int liveEntities = 0;
-    uint64_t stateHash = 0;
-
-    /// On one line; the hash as sixteen hexadecimal digits, which no reader rounds.
-    std::string ToJson() const;
-};
 
 /// One run of the scripted player: boots the shipped game on the headless host, plays it as the options say, and
 /// watches for errors and stalls.
@@ -54,6 +40,8 @@ private:
     void ShutDown();
     void Fail(std::string message);
     void RunFrame();
+    /// Keeps the progress that the game had loaded, and when the first perk and level-up came.
+    void NoteProgress();
 
     PlaytestOptions _options;
     uint64_t _seed;

@@ -4,6 +4,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Ui/Button.h"
 #include "Tools/Playtest/Hand.h"
+#include "Tools/Playtest/Summary.h"
 #include "Tools/Playtest/Touch.h"
 
 namespace Playtest {
@@ -12,7 +13,7 @@ using Kelmaro::CombatClockState;
 using Kelmaro::GameState;
 using Kelmaro::GameSubState;
 
-RunStrategy::RunStrategy(uint64_t seed) : _random(seed) {}
+RunStrategy::RunStrategy(uint64_t seed, Shopping shopping) : _random(seed), _shopping(shopping) {}
 
 bool RunStrategy::Chance(int percent) {
     return std::uniform_int_distribution<int>(0, 99)(_random) < percent;
@@ -35,6 +36,9 @@ LevelStrategy::Verdict RunStrategy::Play(const Observation& seen, Hand& hand) {
         _idleFrames = 0;
         _throwsThisPhase = 0;
     }
+    if (seen.state == GameState::MainMenu && _lastState != GameState::MainMenu) {
+        _shopper.BeginVisit();
+    }
     _lastState = seen.state;
     _lastClock = seen.clock;
     if (verdict.kind != Verdict::Kind::Playing) {
@@ -44,6 +48,18 @@ LevelStrategy::Verdict RunStrategy::Play(const Observation& seen, Hand& hand) {
     if (SitThroughAd(hand)) {
         _idleFrames = 0;
         return {};
+    }
+    if (seen.state == GameState::MainMenu && _tutorials.IsWaitingForPlayer()) {
+        _shopper.WatchForPurchase();
+    }
+    switch (_tutorials.Follow(hand)) {
+    case TutorialFollower::Ask::Followed:
+        _idleFrames = 0;
+        return {};
+    case TutorialFollower::Ask::Hold:
+        return {};
+    case TutorialFollower::Ask::Nothing:
+        break;
     }
     switch (seen.state) {
     case GameState::MainMenu:
@@ -69,6 +85,14 @@ LevelStrategy::Verdict RunStrategy::PlayMenu(Hand& hand) {
     // A person looks at the menu for a moment before pressing Play.
     if (++_framesInMenu < MenuLookFrames) {
         hand.Wait(1);
+        return {};
+    }
+    const bool shopping = _shopping == Shopping::On && _shopper.Shop(hand);
+    if (_shopper.fault()) {
+        return {Verdict::Kind::Stuck, *_shopper.fault()};
+    }
+    if (shopping) {
+        _idleFrames = 0;
         return {};
     }
     const std::vector<Engine::Ref<Engine::Button>> start = ReachableButtonsOf("StartDungeonRequestButton");
@@ -166,9 +190,24 @@ LevelStrategy::Verdict RunStrategy::PlayEndScreen(const Observation& /*seen*/, H
     return WaitFor("the end screen shows", hand);
 }
 
+void RunStrategy::Watch(const Observation& /*seen*/) {
+    _tutorials.Watch();
+}
+
+void RunStrategy::Report(Summary& summary) const {
+    summary.tutorialsStarted = _tutorials.started();
+    summary.tutorialsCompleted = _tutorials.completed();
+    summary.tutorialHintsMissed = _tutorials.missed();
+    summary.upgradesBought = _shopper.bought();
+    summary.coinsSpent = _shopper.spent();
+}
+
 bool RunStrategy::IsWaitingForPlayer(const Observation& seen) const {
     if (!seen.booted) {
         return false;
+    }
+    if (_tutorials.IsWaitingForPlayer()) {
+        return true;
     }
     if (seen.state == GameState::MainMenu || seen.state == GameState::GameOver || seen.subState != GameSubState::None) {
         return true;

@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Math.h"
 #include "Tools/Playtest/LevelStrategy.h"
+#include "Tools/Playtest/TutorialFollower.h"
+#include "Tools/Playtest/UpgradeShopper.h"
 
 #include <optional>
 #include <random>
@@ -9,14 +11,20 @@
 
 namespace Playtest {
 
-/// Plays levels as a new player does: starts one from the menu, slings at the bubbles, buys an item at each pick,
-/// takes or declines the revive, takes the doubled reward now and then, and banks the coins on the end screen.
+/// Plays levels as a new player does: follows the tutorials, spends the coins on upgrades and starts a level from the
+/// menu, slings at the bubbles, buys an item at each pick, takes or declines the revive, takes the doubled reward now
+/// and then, and banks the coins on the end screen.
 class RunStrategy final : public LevelStrategy {
 public:
-    explicit RunStrategy(uint64_t seed);
+    /// Whether it spends its coins between levels; a test that counts what the game writes may keep it from it.
+    enum class Shopping { On, Off };
+
+    explicit RunStrategy(uint64_t seed, Shopping shopping = Shopping::On);
 
     Verdict Play(const Observation& seen, Hand& hand) override;
     bool IsWaitingForPlayer(const Observation& seen) const override;
+    void Watch(const Observation& seen) override;
+    void Report(Summary& summary) const override;
 
     /// Frames that a screen waiting for the player may go on offering nothing to press before the run gives up.
     static constexpr int PatienceFrames = 900;
@@ -37,12 +45,15 @@ private:
     bool Chance(int percent);
 
     std::mt19937_64 _random;
+    Shopping _shopping;
     Kelmaro::GameState _lastState = Kelmaro::GameState::None;
     int _idleFrames = 0;
     int _throwsThisPhase = 0;
     int _framesInMenu = 0;
     int _framesAtPick = 0;
     Kelmaro::CombatClockState _lastClock = Kelmaro::CombatClockState::None;
+    TutorialFollower _tutorials;
+    UpgradeShopper _shopper;
 };
 
 } // namespace Playtest

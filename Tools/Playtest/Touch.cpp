@@ -31,17 +31,24 @@ Engine::Vector2 ScreenCentreOf(const Engine::GameObject& object) {
     return Engine::Ui::ScreenCenterOf(*rect);
 }
 
-std::vector<Engine::Ref<Engine::Button>> ReachableButtonsOf(std::string_view className) {
-    std::vector<Engine::Ref<Engine::Button>> found;
+std::vector<Engine::Ref<Engine::GameObject>> ObjectsOf(std::string_view className) {
+    std::vector<Engine::Ref<Engine::GameObject>> found;
     const Engine::ObjectType* type = Engine::Application::current().types().Find(className);
     if (!type) {
         return found;
     }
     for (const Engine::Ref<Engine::Component>& component : Engine::FindObjectsOfType<Engine::Component>()) {
-        if (typeid(*component) != type->info) {
-            continue;
+        if (typeid(*component) == type->info) {
+            found.push_back(component->gameObject());
         }
-        for (const Engine::Ref<Engine::Button>& button : component->gameObject()->GetComponents<Engine::Button>()) {
+    }
+    return found;
+}
+
+std::vector<Engine::Ref<Engine::Button>> ReachableButtonsOf(std::string_view className) {
+    std::vector<Engine::Ref<Engine::Button>> found;
+    for (const Engine::Ref<Engine::GameObject>& object : ObjectsOf(className)) {
+        for (const Engine::Ref<Engine::Button>& button : object->GetComponents<Engine::Button>()) {
             if (button->IsReachable()) {
                 found.push_back(button);
             }

@@ -20,6 +20,9 @@ class Hand;
 /// world is pressed where the main camera shows it.
 Engine::Vector2 ScreenCentreOf(const Engine::GameObject& object);
 
+/// The active objects that carry a behaviour of the named class, found as the buttons below are.
+std::vector<Engine::Ref<Engine::GameObject>> ObjectsOf(std::string_view className);
+
 /// The buttons that a person could press now on objects that carry a behaviour of the named class. The game's classes
 /// are found by their names in content, so that a player depends on no feature's headers.
 std::vector<Engine::Ref<Engine::Button>> ReachableButtonsOf(std::string_view className);

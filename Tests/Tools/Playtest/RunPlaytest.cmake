@@ -1,7 +1,7 @@
 # Runs the scripted player from the command line and checks how it ends.
 #
 #   cmake -DPLAYTEST=<program> -DARGS=<a|b|c> -DEXPECT=pass|fail [-DMESSAGE=<regex>] [-DWORK=<folder>]
-#         [-DFIXTURE=empty|broken] [-DSAME_HASH_SEEDS=<a|b>] [-DSHOTS=<folder>] -P RunPlaytest.cmake
+#         [-DFIXTURE=empty|broken] [-DSAME_HASH_SEEDS=<a|b>] [-DSHOTS=<folder>] [-DAGAIN=<a|b>] -P RunPlaytest.cmake
 #
 # pass: the exit code is 0 and the last line is a summary without errors or stalls.
 # fail: the exit code is an ordinary failure (not a crash) and the output matches MESSAGE.
@@ -10,6 +10,9 @@
 # SHOTS: a passing run must have saved pictures there.
 # SAME_HASH_SEEDS: runs twice with the first seed and once with the second; the first two hashes must be equal and
 # the third different.
+# AGAIN: a new player's two sittings on one data folder, empty at first: ARGS, then AGAIN. The first must follow both
+# tutorials to their ends without missing a hint and buy upgrades up to a perk and a character level; the second must
+# start with all of that progress and see no tutorial again.
 
 function(run_playtest result_var)
     execute_process(COMMAND ${PLAYTEST} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -50,6 +53,7 @@ endfunction()
 
 string(REPLACE "|" ";" ARGS "${ARGS}")
 string(REPLACE "|" ";" SAME_HASH_SEEDS "${SAME_HASH_SEEDS}")
+string(REPLACE "|" ";" AGAIN "${AGAIN}")
 
 if(FIXTURE)
     set(content ${WORK}/content-${FIXTURE})
@@ -81,6 +85,49 @@ if(SAME_HASH_SEEDS)
         message(FATAL_ERROR "Seeds ${seed} and ${other_seed} gave the same hash ${first_hash}: the hash sees no play")
     endif()
     message(STATUS "Seed ${seed} twice: ${first_hash}; seed ${other_seed}: ${other_hash}")
+    return()
+endif()
+
+function(expect_at_least summary key least)
+    string(REPLACE "." ";" path "${key}")
+    string(JSON value ERROR_VARIABLE problem GET "${summary}" ${path})
+    if(problem OR NOT value GREATER_EQUAL ${least})
+        message(FATAL_ERROR "\"${key}\" should be at least ${least}: ${summary}")
+    endif()
+endfunction()
+
+if(AGAIN)
+    set(data ${WORK}/data)
+    file(REMOVE_RECURSE ${data})
+    file(MAKE_DIRECTORY ${data})
+    run_playtest(first ${ARGS} --data-dir ${data})
+    expect_pass(first)
+    expect_at_least("${first_summary}" tutorialsStarted 2)
+    expect_at_least("${first_summary}" tutorialsCompleted 2)
+    expect_at_least("${first_summary}" upgradesBought 1)
+    expect_at_least("${first_summary}" coinsSpent 1)
+    expect_at_least("${first_summary}" endedWith.perks 1)
+    expect_at_least("${first_summary}" endedWith.characterLevel 1)
+    summary_field("${first_summary}" tutorialHintsMissed missed)
+    if(NOT missed EQUAL 0)
+        message(FATAL_ERROR "The tutorials' hints were not all followed: ${first_summary}")
+    endif()
+
+    run_playtest(again ${AGAIN} --data-dir ${data})
+    expect_pass(again)
+    summary_field("${again_summary}" tutorialsStarted started)
+    if(NOT started EQUAL 0)
+        message(FATAL_ERROR "A tutorial came back in the second sitting: ${again_summary}")
+    endif()
+    foreach(key characterLevel statLevels perks simpleUpgrades coins)
+        string(JSON kept GET "${first_summary}" endedWith ${key})
+        string(JSON found ERROR_VARIABLE problem GET "${again_summary}" startedWith ${key})
+        if(problem OR NOT found EQUAL kept)
+            message(FATAL_ERROR "The second sitting began with ${key} \"${found}\", not ${kept}:\n"
+                                "${first_summary}\n${again_summary}")
+        endif()
+    endforeach()
+    message(STATUS "${first_summary}\n${again_summary}")
     return()
 endif()
 
