@@ -142,4 +142,28 @@ TEST_F(QuitDialogPictureTest, TheQuestionShadesTheMenuAndStandsInTheMiddle) {
     EXPECT_GT(std::abs(brightness(*asked, 270, 480) - brightness(*menu, 270, 480)), 0.1f);
 }
 
+TEST_F(QuitDialogPictureTest, APausingDialogInTheMenuShowsNoneOfTheLevelBelowIt) {
+    RunFor(0.5);
+    const std::unique_ptr<Engine::Bitmap> menu = Capture("MainMenu");
+    Kelmaro::Common::ModalWindowParams params;
+    params.SetHeader("WAIT").SetContent("A short note that pauses.").SetPause(true);
+    modal->ShowModal(std::move(params));
+    RunFor(0.5);
+    const std::unique_ptr<Engine::Bitmap> paused = Capture("PausingDialog");
+    ASSERT_TRUE(menu && paused);
+    const auto brightness = [](const Engine::Bitmap& picture, int x, int y) {
+        const Engine::Color colour = picture.GetPixel(x, y);
+        return colour.r + colour.g + colour.b;
+    };
+    // Under the pause overlay's shade and the dialog's, the menu keeps less than a fifth of its light; whatever is
+    // brighter there stands above a shade. The band is where the overlay keeps its summary of a level's stage.
+    int bright = 0;
+    for (int y = 570; y < 640; y += 2) {
+        for (int x = 60; x < 480; x += 2) {
+            bright += brightness(*paused, x, y) > 0.25f * brightness(*menu, x, y) + 0.15f ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(bright, 0);
+}
+
 } // namespace
