@@ -1,4 +1,4 @@
-#include "Tests/Play/BootedGameTest.h"
+#include "Tests/Play/ShippedModalTest.h"
 
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/GameObject.h"
@@ -21,30 +21,13 @@ using testing::ElementsAre;
 namespace {
 
 /// The shipped modal window of the core scene, driven through the service.
-class ModalDialogsTest : public BootedGameTest {
+class ModalDialogsTest : public ShippedModalTest {
 protected:
-    void SetUp() override {
-        BootedGameTest::SetUp();
-        ASSERT_TRUE(RunUntilLoadingScreenGone());
-        modal = &core().Resolve<ModalService>();
-    }
-
-    static bool IsShown() { return Find<ModalWindow>("Modal Canvas/Modal Window")->IsShown(); }
-    static std::string Header() { return Find<Engine::Text>("Modal Canvas/Modal Window/Panel/Header")->text(); }
-    static std::vector<Ref<Engine::GameObject>> Buttons() {
-        std::vector<Ref<Engine::GameObject>> shown;
-        for (const Ref<Engine::Transform>& child :
-             Find("Modal Canvas/Modal Window/Panel/Buttons")->transform()->children()) {
-            if (child->gameObject()->activeSelf()) {
-                shown.push_back(child->gameObject());
-            }
-        }
-        return shown;
-    }
+    static std::string Header() { return TextOf("Header"); }
     static std::vector<std::string> Labels() {
         std::vector<std::string> labels;
         for (const Ref<Engine::GameObject>& button : Buttons()) {
-            labels.push_back(button->GetComponentInChildren<Engine::Text>()->text());
+            labels.push_back(LabelOf(button));
         }
         return labels;
     }
@@ -62,8 +45,6 @@ protected:
         params.SetHeader(std::move(header)).SetContent("text").SetButtons(std::move(buttons));
         return params;
     }
-
-    ModalService* modal = nullptr;
 };
 
 TEST_F(ModalDialogsTest, ACoveringDialogBringsBackTheOneBelowAndEachClosedCallbackRunsOnceWhenItsOwnDialogCloses) {

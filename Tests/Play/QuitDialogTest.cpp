@@ -1,5 +1,5 @@
-#include "Tests/Play/BootedGameTest.h"
 #include "Tests/Play/PictureTest.h"
+#include "Tests/Play/ShippedModalTest.h"
 
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/GameObject.h"
@@ -19,35 +19,8 @@ using Kelmaro::Common::ModalWindow;
 namespace {
 
 /// The shipped game in its main menu, where the back key asks whether to quit.
-class QuitDialogTest : public BootedGameTest {
+class QuitDialogTest : public ShippedModalTest {
 protected:
-    void SetUp() override {
-        BootedGameTest::SetUp();
-        ASSERT_TRUE(RunUntilLoadingScreenGone());
-        modal = &core().Resolve<ModalService>();
-    }
-
-    static Ref<ModalWindow> Dialog() { return Find<ModalWindow>("Modal Canvas/Modal Window"); }
-    static bool IsShown() { return Dialog()->IsShown(); }
-    static std::string TextOf(std::string_view path) {
-        return Find<Engine::Text>(std::string("Modal Canvas/Modal Window/Panel/") + std::string(path))->text();
-    }
-
-    /// The dialog's active buttons, left to right.
-    static std::vector<Ref<Engine::GameObject>> Buttons() {
-        std::vector<Ref<Engine::GameObject>> shown;
-        for (const Ref<Engine::Transform>& child :
-             Find("Modal Canvas/Modal Window/Panel/Buttons")->transform()->children()) {
-            if (child->gameObject()->activeSelf()) {
-                shown.push_back(child->gameObject());
-            }
-        }
-        return shown;
-    }
-    static std::string LabelOf(const Ref<Engine::GameObject>& button) {
-        return button->GetComponentInChildren<Engine::Text>()->text();
-    }
-
     void TapButton(std::string_view label) {
         for (const Ref<Engine::GameObject>& button : Buttons()) {
             if (LabelOf(button) == label) {
@@ -58,8 +31,6 @@ protected:
         }
         FAIL() << "no button " << label;
     }
-
-    ModalService* modal = nullptr;
 };
 
 TEST_F(QuitDialogTest, BackAsksWhetherToQuitAndBackAgainAnswersNo) {
