@@ -169,7 +169,7 @@ protected:
     Kelmaro::GameStateService* _gameState = nullptr;
 };
 
-TEST_P(LocalizedRunPicturesTest, TheItemPickTheReviveAndBothEndScreensAreDrawnInTheLanguage) {
+TEST_P(LocalizedRunPicturesTest, TheItemPickIsDrawnInTheLanguage) {
     GameContext& game = contexts().game();
     game.ReplaceShopOffers({Resources::Load<Kelmaro::ItemConfig>("Config/Items/Armor.json"),
                             Resources::Load<Kelmaro::ItemConfig>("Config/Items/Heal.json"),
@@ -178,10 +178,11 @@ TEST_P(LocalizedRunPicturesTest, TheItemPickTheReviveAndBothEndScreensAreDrawnIn
     game.ReplaceCombatClock(CombatClockState::ItemPick, CombatClockState::ShurikenFly);
     RunFor(0.5);
     ASSERT_EQ(contexts().meta().gameSubState().current, GameSubState::ItemPick);
+    EXPECT_EQ(Find<Text>("Item Pick/Pick Screen/Panel/Skip Button/Label")->text(), GetParam().skip);
     CaptureScreen("ItemPick");
-    game.ReplaceCombatClock(CombatClockState::PlayerRun, CombatClockState::ItemPick);
-    RunFor(0.5);
+}
 
+TEST_P(LocalizedRunPicturesTest, TheReviveAndBothEndScreensAreDrawnInTheLanguage) {
     _gameState->SetSubState(GameSubState::Revive);
     _gameState->SetGameResult(GameResult::Failure);
     RunFor(0.5);
