@@ -20,6 +20,7 @@
 #include "_Game/Sources/Generated/Game/GameContext.h"
 #include "_Game/Sources/Generated/Input/InputContext.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
+#include "_KelmaroCommon/Scripts/Localization/LocalizeLabel.h"
 #include "_KelmaroCommon/Scripts/Windows/Window.h"
 
 #include <algorithm>
@@ -50,8 +51,13 @@ void TapToContinueTutorialText::Describe(Engine::Fields& fields) {
 }
 
 void TapToContinueTutorialText::Init() {
+    BuildSequence();
+}
+
+void TapToContinueTutorialText::BuildSequence() {
     const int length = textLabel->characterCount();
     const Engine::Ref<Engine::Text> text = textLabel;
+    _sequenceLength = length;
     _sequence = Engine::Tweens::NewSequence(*this);
     _sequence.AppendCallback([this] { SetHintAlpha(0); })
         .AppendCallback([text] { text->maxVisibleCharacters = 0; })
@@ -65,11 +71,25 @@ void TapToContinueTutorialText::Init() {
     _sequence.Pause();
 }
 
+void TapToContinueTutorialText::TypeCurrentText() {
+    // A translated text is put in place only when its label starts, which is after it is shown; it is put in place
+    // now so that the whole translation is typed, and not as many characters as the first text had.
+    if (const Engine::Ref<Kelmaro::Common::LocalizeLabel> localized =
+            textLabel->GetComponent<Kelmaro::Common::LocalizeLabel>()) {
+        localized->ChangeText();
+    }
+    if (textLabel->characterCount() != _sequenceLength) {
+        _sequence.Kill();
+        BuildSequence();
+    }
+}
+
 bool TapToContinueTutorialText::IsEnabled() const {
     return gameObject()->activeInHierarchy();
 }
 
 void TapToContinueTutorialText::OnShow() {
+    TypeCurrentText();
     _sequence.Restart();
     _contexts->input().isTutorialClickBlocked(true);
     _textDisplayed = true;

@@ -43,10 +43,14 @@ private:
     static constexpr float HintFadeSeconds = 0.5f;
 
     void Update() override;
+    void BuildSequence();
+    /// Types the text in the language in force, however long it is.
+    void TypeCurrentText();
     void OnAnimationComplete();
     void SetHintAlpha(float alpha);
 
     Engine::Sequence _sequence;
+    int _sequenceLength = 0;
     bool _textDisplayed = false;
     float _showTimestamp = 0;
     Engine::Injected<Contexts> _contexts{this};
