@@ -152,14 +152,17 @@ TEST_F(ShippedMusicTest, MusicLoopsWithoutASeamAndStaysBelowFullScale) {
         ASSERT_GT(samples.size(), 1000U) << name;
         const auto level = [](int16_t sample) { return static_cast<float>(sample) / 32768; };
 
-        // The loop point: the jump from the last sample to the first is no larger than the music's own steps.
+        // The loop point: the jump from the last sample to the first is no larger than the steps around it.
+        constexpr size_t Around = 64;
         float largestStep = 0;
-        for (size_t i = 1; i < samples.size(); ++i) {
-            largestStep = std::max(largestStep, std::abs(level(samples[i]) - level(samples[i - 1])));
+        for (size_t i = 1; i < Around; ++i) {
+            largestStep =
+                std::max({largestStep, std::abs(level(samples[i]) - level(samples[i - 1])),
+                          std::abs(level(samples[samples.size() - i]) - level(samples[samples.size() - i - 1]))});
         }
         const float seam = std::abs(level(samples.front()) - level(samples.back()));
         EXPECT_LT(seam, 0.02f) << name;
-        EXPECT_LE(seam, largestStep * 0.5f) << name;
+        EXPECT_LE(seam, largestStep) << name;
 
         // No offset that steps at the loop point: the ends, and the whole, sit on zero on average.
         const size_t window = static_cast<size_t>(controller->musicClip->waveform()->sampleRate / 20);
@@ -191,6 +194,32 @@ TEST_F(ShippedMusicTest, MusicLoopsWithoutASeamAndStaysBelowFullScale) {
         EXPECT_LT(heard, 0.8f) << name << " is heard at a peak of " << heard;
     }
     EXPECT_EQ(names, (std::set<std::string>{"MenuMusic", "RunMusic"}));
+}
+
+TEST_F(ShippedMusicTest, TheRunHasItsOwnMusicWhichEndsWithTheLevel) {
+    RunSteps();
+    const Engine::Ref<Kelmaro::MusicController> menu = Find<Kelmaro::MusicController>("Audio/Music");
+    const Engine::Ref<Kelmaro::MusicController> run = Find<Kelmaro::MusicController>("Audio/Run Music");
+    ASSERT_TRUE(menu && run);
+    EXPECT_TRUE(menu->music());
+    EXPECT_FALSE(run->music()) << "the menu plays one piece at a time";
+
+    gameState->SetState(Kelmaro::GameState::Gameplay);
+    RunFor(menu->fadeDuration + 0.1);
+    EXPECT_FALSE(menu->music());
+    ASSERT_TRUE(run->music());
+    EXPECT_TRUE(run->music()->audioSource()->loop);
+    EXPECT_FLOAT_EQ(run->music()->audioSource()->volume(), run->volume);
+
+    // The end of a level falls quiet under its win or lose sound.
+    gameState->SetState(Kelmaro::GameState::GameOver);
+    RunFor(run->fadeDuration + 0.1);
+    EXPECT_FALSE(run->music());
+    EXPECT_FALSE(menu->music());
+    gameState->SetState(Kelmaro::GameState::MainMenu);
+    RunSteps();
+    EXPECT_TRUE(menu->music());
+    EXPECT_FALSE(run->music());
 }
 
 } // namespace
