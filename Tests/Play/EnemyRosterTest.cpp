@@ -62,12 +62,13 @@ protected:
         PictureTest::SetUp();
         ASSERT_TRUE(RunUntilBooted());
         ASSERT_TRUE(RunUntilLoadingScreenGone());
-        LoadScene(fmt::format(R"([{{"name": "Container", "components": {{"SceneContainer": {{"parentScene": "Core"}}}}}},
+        LoadScene(
+            fmt::format(R"([{{"name": "Container", "components": {{"SceneContainer": {{"parentScene": "Core"}}}}}},
             {{"name": "Fight Camera", "tag": "MainCamera", "position": [0, 0, -10],
             "components": {{"Camera": {{"orthographicSize": 9.6, "depth": 5, "backgroundColor": "{}"}}}}}},
             {{"name": "Spots", "template": "Templates/Game/EnemySpawnPoints.json"}}])",
-                              Backdrop),
-                  "Strip");
+                        Backdrop),
+            "Strip");
         SceneContainer::Of("Core").Resolve<Kelmaro::GameStateService>().SetState(Kelmaro::GameState::Gameplay);
         RunFrames(1);
         if (IsLoaded("Gameplay")) {
@@ -84,7 +85,10 @@ protected:
     /// The living enemies, nearest the hero first.
     static std::vector<GameEntity> Enemies() {
         std::vector<GameEntity> enemies =
-            Game().GetGroup(GameMatcher::AllOf({GameMatcher::Enemy()}).NoneOf({GameMatcher::Killed()})).GetEntities().ToVector();
+            Game()
+                .GetGroup(GameMatcher::AllOf({GameMatcher::Enemy()}).NoneOf({GameMatcher::Killed()}))
+                .GetEntities()
+                .ToVector();
         std::ranges::sort(enemies, {}, [](GameEntity enemy) { return enemy.transform().instance->position().x; });
         return enemies;
     }
@@ -218,7 +222,8 @@ TEST_F(EnemyRosterTest, EachBossTowersOverItsZonesEnemiesWithItsBarsAboveItsHead
             << "even in the last spot it is all on screen";
 
         const Ref<SpriteRenderer> body = BodyOf(boss)->gameObject()->RequireComponent<SpriteRenderer>();
-        const float head = body->transform()->position().y + body->localBounds().max().y * body->transform()->lossyScale().y;
+        const float head =
+            body->transform()->position().y + body->localBounds().max().y * body->transform()->lossyScale().y;
         const Ref<Transform> bar = boss.transform().instance->Find("Views/Health Bar");
         EXPECT_GT(bar->position().y, head) << "the health bar clears the boss's head";
         EXPECT_LT(bar->position().y, head + 0.8f) << "and still belongs to it";
