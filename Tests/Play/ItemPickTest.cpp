@@ -412,9 +412,9 @@ int FirstPercent(const std::string& text) {
 TEST_F(ItemPickTest, EveryShippedItemHasAPictureAPriceAndADescriptionThatGivesItsOwnNumber) {
     using Kelmaro::SkillType;
     // Kinds whose bonus is a share, which the description states in percent; the others add whole shots,
-    // shurikens or critical factors, which the rules round half to even, so only a whole bonus does what it says.
-    const std::set<SkillType> shares = {SkillType::Heal,  SkillType::MaxHealth,        SkillType::AttackBoost,
-                                        SkillType::Evasion, SkillType::Armor,          SkillType::CritDamageChance,
+    // shurikens or critical factors, which are rounded half to even, so only a whole bonus does what it says.
+    const std::set<SkillType> shares = {SkillType::Heal,      SkillType::MaxHealth,     SkillType::AttackBoost,
+                                        SkillType::Evasion,   SkillType::Armor,         SkillType::CritDamageChance,
                                         SkillType::LifeSteal, SkillType::BiggerShuriken};
     std::set<SkillType> kinds;
     const std::vector<std::string> names = ShippedItemNames(content.path());
