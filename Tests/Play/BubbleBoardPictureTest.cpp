@@ -1,4 +1,5 @@
 #include "Tests/Play/PictureTest.h"
+#include "Tests/Play/ShippedBubbleSets.h"
 
 #include "Engine/Content/Resources.h"
 #include "Engine/Rendering/Camera.h"
@@ -72,6 +73,6 @@ TEST_P(BubbleBoardPictureTest, EveryBubbleOfTheSetIsDrawnWhereItStands) {
     EXPECT_LT(empty.r + empty.g + empty.b, 0.05f) << "below the set the board is empty";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, BubbleBoardPictureTest, testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(Sets, BubbleBoardPictureTest, testing::ValuesIn(ShippedSetNumbers()));
 
 } // namespace
