@@ -1,4 +1,5 @@
 #include "Tests/Play/PictureTest.h"
+#include "Tests/Play/ShippedBubbleSets.h"
 
 #include "Engine/Content/Resources.h"
 #include "Engine/Rendering/Camera.h"
@@ -37,11 +38,20 @@ protected:
 
 TEST_P(BubbleBoardPictureTest, EveryBubbleOfTheSetIsDrawnWhereItStands) {
     LoadScene(R"([
-        {"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+        {"name": "Stage", "components": {"SceneContainer": {"parentScene": "Core"}}},
         {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
-         "components": {"Camera": {"orthographicSize": 9.6, "backgroundColor": "#000000"}}},
-        {"name": "Spawner", "components": {"GameObjectEntity": {"componentProcessors": [
-            {"componentProcessor": "AddBubbleSpawnerComponent"}]}}}])");
+         "components": {"Camera": {"orthographicSize": 9.6, "backgroundColor": "#000000"}}}])",
+              "Stage");
+    const Engine::AsyncOperation load = Engine::Scenes::LoadAsync("Board");
+    ASSERT_TRUE(RunUntil([&] { return load.isDone(); }));
+    ASSERT_FALSE(load.hasFailed());
+    // The set stands on the real board, its walls, sling and collector, before a plain background that leaves each
+    // bubble's own colours to be seen.
+    for (const Engine::Ref<Engine::Transform>& root : Engine::FindObjectsOfType<Engine::Transform>()) {
+        if (root->name() == "Backdrop" && !root->parent()) {
+            root->gameObject()->SetActive(false);
+        }
+    }
     RunFrames(1);
     contexts().meta().ReplaceGameState(Kelmaro::GameState::Gameplay, Kelmaro::GameState::MainMenu);
     Kelmaro::DungeonStageConfig stage;
@@ -67,11 +77,11 @@ TEST_P(BubbleBoardPictureTest, EveryBubbleOfTheSetIsDrawnWhereItStands) {
         const Engine::Color seen = picture->GetPixel(int(at.x), int(at.y));
         EXPECT_GT(seen.r + seen.g + seen.b, 0.3f) << bubble.gameObject().instance->name() << " is not drawn";
     }
-    const Engine::Vector3 below = Engine::Camera::main()->WorldToScreenPoint({0, -7, 0});
+    const Engine::Vector3 below = Engine::Camera::main()->WorldToScreenPoint({0, -4.1f, 0});
     const Engine::Color empty = picture->GetPixel(int(below.x), int(below.y));
     EXPECT_LT(empty.r + empty.g + empty.b, 0.05f) << "below the set the board is empty";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, BubbleBoardPictureTest, testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(Sets, BubbleBoardPictureTest, testing::ValuesIn(ShippedSetNumbers()));
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Tests/Play/ShippedBubbleSets.h"
 #include "Tests/Play/SlingBoardTest.h"
 
 #include "Engine/Content/Resources.h"
@@ -189,7 +190,8 @@ private:
 
 TEST_F(BubbleBoardTest, EveryShippedBubbleSetComesOutAtTheSpawnerWithOneArmouredResetBubble) {
     LoadBoard("Templates/BubbleSets/Set1.json", {0, 0});
-    for (int set = 1; set <= 6; ++set) {
+    ASSERT_GE(ShippedSetNumbers().size(), 15u);
+    for (const int set : ShippedSetNumbers()) {
         SCOPED_TRACE(fmt::format("set {}", set));
         const GameEntity before = game().bubbleSetEntity();
         ChangeSet(fmt::format("Templates/BubbleSets/Set{}.json", set));

@@ -102,7 +102,10 @@ TEST_F(FightScreenTest, AWaveStandsOnTheGroundLineFacingTheHeroAndARangedEnemySh
         bar->SetActive(true);
     }
     for (const float x : {0.8f, 2.4f, 4.0f}) {
-        EXPECT_TRUE(Covered(*standing, {x, 4.9f, 0.0f})) << "an enemy stands on the ground at " << x;
+        // A flier hovers a little above its shadow.
+        const bool low = Covered(*standing, {x, 4.9f, 0.0f}) || Covered(*standing, {x, 5.1f, 0.0f}) ||
+                         Covered(*standing, {x, 5.3f, 0.0f});
+        EXPECT_TRUE(low) << "an enemy stands on the ground at " << x;
         EXPECT_FALSE(Covered(*standing, {x, 6.4f, 0.0f})) << "and is no giant";
     }
     EXPECT_FALSE(Covered(*standing, {-1.0f, 4.9f, 0.0f}));

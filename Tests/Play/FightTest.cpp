@@ -660,10 +660,15 @@ TEST_F(ShippedFightTest, TheEnemiesAndTheirConfigurationLoadAndTheLastCoinsLandB
     RunFor(Kelmaro::EnemySpawnBehaviour::SpawnDelay + 0.05); // an enemy stands still until it has shown itself
     boar.ReplaceMaxHealth(10);
     boar.animator().value->SetTrigger("Attack");
-    RunFor(0.15);
     const Engine::Ref<Engine::Transform> body = boar.transform().instance->Find("Body");
     ASSERT_TRUE(body);
-    EXPECT_LT(body->localPosition().x, -0.2f) << "a strike lunges towards the hero";
+    // A strike may wind up first; what matters is how far towards the hero it reaches.
+    float reach = 0.0f;
+    for (double t = 0; t < 0.7; t += host->frameSeconds) {
+        RunFrames(1);
+        reach = std::min(reach, body->localPosition().x);
+    }
+    EXPECT_LT(reach, -0.2f) << "a strike lunges towards the hero";
 
     // The level ends 1.5 s after the wave check at the earliest, and the check follows the player's last shot.
     MetaContext& meta = Contexts::sharedInstance().meta();

@@ -26,7 +26,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <set>
 
 using namespace Engine;
 using Kelmaro::CombatClockState;
@@ -381,37 +386,71 @@ TEST_F(ItemPickTest, TheNextRunOpensThePickAgainWithNothingBoughtOrCounted) {
     EXPECT_EQ(clockProgressions, progressions + 1) << "the buttons work in the second run too";
 }
 
-TEST_F(ItemPickTest, EveryShippedItemHasItsOwnKindAPictureAndAPriceAndAMaxHealthItemMustSayWhetherItHeals) {
-    const std::pair<const char*, Kelmaro::SkillType> kinds[] = {
-        {"Heal", Kelmaro::SkillType::Heal},
-        {"MaxHealth", Kelmaro::SkillType::MaxHealth},
-        {"AttackBoost", Kelmaro::SkillType::AttackBoost},
-        {"Evasion", Kelmaro::SkillType::Evasion},
-        {"Armor", Kelmaro::SkillType::Armor},
-        {"CritDamageBoost", Kelmaro::SkillType::CritDamageBoost},
-        {"CritDamageChance", Kelmaro::SkillType::CritDamageChance},
-        {"LifeSteal", Kelmaro::SkillType::LifeSteal},
-        {"MultiAttack", Kelmaro::SkillType::MultiAttack},
-        {"BiggerShuriken", Kelmaro::SkillType::BiggerShuriken},
-        {"AdditionalShuriken", Kelmaro::SkillType::AdditionalShuriken}};
-    for (const auto& [file, kind] : kinds) {
+/// Every item file that ships, by its name in Config/Items.
+std::vector<std::string> ShippedItemNames(const std::filesystem::path& content) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(content / "Config/Items")) {
+        names.push_back(entry.path().stem().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+/// The first "N%" of a text, or -1 when it has none.
+int FirstPercent(const std::string& text) {
+    const size_t percent = text.find('%');
+    if (percent == std::string::npos) {
+        return -1;
+    }
+    size_t digits = percent;
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(text[digits - 1])) != 0) {
+        --digits;
+    }
+    return digits == percent ? -1 : std::stoi(text.substr(digits, percent - digits));
+}
+
+TEST_F(ItemPickTest, EveryShippedItemHasAPictureAPriceAndADescriptionThatGivesItsOwnNumber) {
+    using Kelmaro::SkillType;
+    // Kinds whose bonus is a share, which the description states in percent; the others add whole shots,
+    // shurikens or critical factors, which are rounded half to even, so only a whole bonus does what it says.
+    const std::set<SkillType> shares = {SkillType::Heal,      SkillType::MaxHealth,     SkillType::AttackBoost,
+                                        SkillType::Evasion,   SkillType::Armor,         SkillType::CritDamageChance,
+                                        SkillType::LifeSteal, SkillType::BiggerShuriken};
+    std::set<SkillType> kinds;
+    const std::vector<std::string> names = ShippedItemNames(content.path());
+    EXPECT_GE(names.size(), 14u);
+    for (const std::string& file : names) {
         SCOPED_TRACE(file);
         const Ref<ItemConfig> item = Item(file);
         ASSERT_TRUE(item->skillConfig);
-        EXPECT_EQ(item->skillConfig->skillType, kind);
+        const Kelmaro::SkillConfig& skill = *item->skillConfig;
+        kinds.insert(skill.skillType);
         EXPECT_TRUE(item->sprite);
         EXPECT_FALSE(item->displayName.empty());
-        EXPECT_FALSE(item->skillConfig->description.empty());
-        EXPECT_GT(item->basePrice, 0) << "no shipped item is free";
-        EXPECT_GT(item->skillConfig->bonus, 0);
-        EXPECT_GT(item->maxAmount, 0) << "a first-pass offer needs room for a copy";
-        const bool heals = kind == Kelmaro::SkillType::Heal || kind == Kelmaro::SkillType::MaxHealth;
-        EXPECT_EQ(static_cast<bool>(item->skillConfig->skillSourceEffect), heals)
+        EXPECT_EQ(skill.description, item->itemDescription) << "one text, whichever the offer reads";
+        EXPECT_GT(skill.bonus, 0);
+        if (shares.contains(skill.skillType)) {
+            EXPECT_EQ(FirstPercent(skill.description), static_cast<int>(std::lround(skill.bonus * 100)))
+                << skill.description;
+        } else {
+            EXPECT_EQ(skill.bonus, std::round(skill.bonus)) << "a share of a shot rounds away";
+        }
+        EXPECT_GE(item->basePrice, 0);
+        EXPECT_GE(item->pricePerTier, 0);
+        if (item->basePrice > 0) {
+            EXPECT_GT(item->maxAmount, 0) << "a first-pass offer needs room for a copy";
+        }
+        const bool heals = skill.skillType == SkillType::Heal || skill.skillType == SkillType::MaxHealth;
+        EXPECT_EQ(static_cast<bool>(skill.skillSourceEffect), heals)
             << "what heals or raises the health shows it at the hero";
+    }
+    for (int kind = static_cast<int>(SkillType::Heal); kind <= static_cast<int>(SkillType::AdditionalShuriken);
+         ++kind) {
+        EXPECT_TRUE(kinds.contains(static_cast<SkillType>(kind))) << "no item of kind " << kind;
     }
 
     // Each one fills an offer without a clipped or shrunken-away text.
-    for (const auto& [file, kind] : kinds) {
+    for (const std::string& file : names) {
         SCOPED_TRACE(file);
         Open({Item(file)}, 100);
         for (const char* text : {"Offer1/Name", "Offer1/Description", "Offer1/Price/Amount"}) {
@@ -438,6 +477,51 @@ TEST_F(ItemPickTest, EveryShippedItemHasItsOwnKindAPictureAndAPriceAndAMaxHealth
     }
 }
 
+TEST_F(ItemPickTest, APickOfTheShippedItemsIsNeverEmptyEvenWithNoMoneyAndEveryPricedItemAtItsCap) {
+    const Ref<GameObject> hero = GameObject::Create("Hero");
+    player.ReplaceTransform(hero->transform());
+    player.ReplaceHealth(100);
+    std::vector<Ref<ItemConfig>> all;
+    std::vector<Ref<ItemConfig>> alwaysFree;
+    for (const std::string& name : ShippedItemNames(content.path())) {
+        all.push_back(Item(name));
+        if (all.back()->basePrice == 0 && all.back()->pricePerTier == 0) {
+            alwaysFree.push_back(all.back());
+        }
+    }
+    const auto shown = [] {
+        std::vector<Ref<ItemConfig>> items;
+        for (int i = 1; i <= 3; ++i) {
+            if (Offer(i)->gameObject()->activeSelf()) {
+                items.push_back(Offer(i)->itemConfig);
+            }
+        }
+        return items;
+    };
+
+    for (int draw = 0; draw < 4; ++draw) {
+        SCOPED_TRACE(draw);
+        Open(all, 0);
+        ASSERT_EQ(shown().size(), 3u);
+        EXPECT_EQ(Offer(3)->price, 0) << "with no money the last offer is one to take for nothing";
+        Tap(Middle("Skip Button"));
+        RunFor(0.6);
+    }
+
+    // What is left once every priced item has been bought as often as its cap allows, to a player at full health.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Open(alwaysFree, 0);
+        const std::vector<Ref<ItemConfig>> items = shown();
+        ASSERT_EQ(items.size(), 3u);
+        EXPECT_TRUE(items[0] != items[1] && items[1] != items[2] && items[0] != items[2]) << "three different ones";
+        Tap(Middle("Offer1"));
+        RunFor(0.6);
+        player.ReplaceHealth(player.maxHealth().value);
+    }
+    EXPECT_EQ(game().GetGroup(GameMatcher::ShopItem()).count(), 3) << "each of them was taken";
+}
+
 /// The same window drawn for real on a phone-shaped screen.
 class ItemPickPictureTest : public PictureTest<ItemPickTest> {
 protected:
@@ -459,6 +543,17 @@ TEST_F(ItemPickPictureTest, TheWindowShowsThreeWholeOffersAndItsButtons) {
         EXPECT_GE(description->layout().fontSize(), 34);
         EXPECT_FALSE(name->layout().overflows()) << "no name is clipped";
         EXPECT_FALSE(description->layout().overflows()) << "no description is clipped";
+    }
+
+    // Free offers say so where the price would stand.
+    Tap(Middle("Skip Button"));
+    RunFor(0.6);
+    Open({Item("GreenTea"), Item("LuckyClover"), Item("HeartLocket")}, 0, 0);
+    RunFrames(2);
+    Capture("ItemPick-Free");
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_TRUE(Find(fmt::format("Pick Screen/Panel/Offer{}/Free", i))->activeSelf());
+        EXPECT_FALSE(Find(fmt::format("Pick Screen/Panel/Offer{}/Price", i))->activeSelf());
     }
 }
 

@@ -34,12 +34,51 @@
 #include "_KelmaroCommon/Scripts/Windows/Window.h"
 
 #include <fstream>
+#include <functional>
 
 using Kelmaro::CombatClockState;
 using Kelmaro::GameResult;
 using Kelmaro::GameState;
 
 namespace {
+
+/// One zone of three levels whose shape the flow below walks through: a level of one wave, a level of two stages,
+/// and a last level whose second stage ends in a boss wave of three. The shipped levels change with balance; this
+/// tree does not.
+void WriteOneZoneOfThreeLevels(const std::function<void(const std::string&, const std::string&)>& write) {
+    const auto level = [&](const std::string& name, const std::string& title, const std::string& stages) {
+        write("Config/Dungeons/" + name + ".json",
+              R"({"type": "DungeonConfig", "dungeonName": ")" + title +
+                  R"(", "Background": "Art/Backgrounds/PondFar.svg", "stages": [)" + stages +
+                  R"(], "Skills": ["Config/Items/Heal.json"]})");
+    };
+    const auto stage = [&](const std::string& name, const std::string& waves) {
+        write("Config/Dungeons/" + name + ".json", R"({"type": "DungeonStageConfig", "waves": [)" + waves + "]}");
+    };
+    const auto wave = [](const std::string& enemies, int set, bool boss = false) {
+        std::string content;
+        for (const char kind : enemies) {
+            const char* file = kind == 'm' ? "Melee" : kind == 'r' ? "Ranged" : "Default";
+            content += fmt::format(R"({}{{"enemy": "Templates/Enemies/{}.json", "coinReward": 4}})",
+                                   content.empty() ? "" : ", ", file);
+        }
+        return fmt::format(R"({{"content": [{}], "bubbleSet": "Templates/BubbleSets/Set{}.json", "IsBossWave": {}}})",
+                           content, set, boss);
+    };
+    write("Config/Dungeons/DungeonsFeatureConfig.json",
+          R"({"type": "DungeonsFeatureConfig", "objectsSpawnPerFrame": 4, "gameScene": "Game",
+              "shurikenScene": "Board", "loopAgainFrom": 0, "loopRandom": true, "isDummy": false,
+              "zones": [{"dungeons": ["Config/Dungeons/Pond1.json", "Config/Dungeons/Pond2.json",
+                                      "Config/Dungeons/Pond3.json"]}]})");
+    level("Pond1", "Lily Pond", R"("Config/Dungeons/Pond1Stage1.json")");
+    stage("Pond1Stage1", wave("d", 1));
+    level("Pond2", "Reed Bank", R"("Config/Dungeons/Pond2Stage1.json", "Config/Dungeons/Pond2Stage2.json")");
+    stage("Pond2Stage1", wave("dd", 2));
+    stage("Pond2Stage2", wave("m", 3) + ", " + wave("rd", 4));
+    level("Pond3", "Deep Water", R"("Config/Dungeons/Pond3Stage1.json", "Config/Dungeons/Pond3Stage2.json")");
+    stage("Pond3Stage1", wave("dm", 5) + ", " + wave("rd", 6));
+    stage("Pond3Stage2", wave("rm", 1) + ", " + wave("rmd", 2, true));
+}
 
 /// Marks where a fighter stands, as the game scene's spawn points do, so that a level can load from this content.
 class StandInSpawnPoint final : public Engine::Behaviour, public Kelmaro::IGameObjectEntity {
@@ -71,6 +110,8 @@ protected:
 
     void SetUp() override {
         UseCopyOfShippedContent();
+        WriteOneZoneOfThreeLevels(
+            [this](const std::string& path, const std::string& text) { WriteContent(path, text); });
         WriteContent("Templates/Game/PlayerSpawn.json", R"({"name": "PlayerSpawn", "position": [-3.4, 4.6],
             "components": {"GameObjectEntity": {}, "StandInSpawnPoint": {}}})");
         WriteContent("Templates/Game/EnemySpawnPoints.json", SpawnPointsJson(3));

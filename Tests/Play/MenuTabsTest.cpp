@@ -263,21 +263,21 @@ TEST_F(MenuTabsTest, FillingALevelGrantsItsTwoPerksWithPopupsThenRaisesTheLevelA
 }
 
 TEST_F(MenuTabsTest, BeyondTheLastLevelOfTheTableThePageShowsItsLastPerksAtSumsThatKeepRising) {
-    // Level 5 of a four-level table with three levels per stat: 45 stat levels bought so far, two levels past the
-    // last entry, whose perks therefore come at 45 + 3 and 45 + 6.
+    // Level 12 of a ten-level table with three levels per stat: 108 stat levels bought so far, three levels past the
+    // last entry, whose perks therefore come at 108 + 3 and 108 + 6.
     Kelmaro::Common::IStorageService& storage =
         Engine::SceneContainer::Of("Core").Resolve<Kelmaro::Common::IStorageService>();
-    storage.SetInt("kel.characterLevel", 5);
+    storage.SetInt("kel.characterLevel", 12);
     storage.Save();
     Reboot();
     ASSERT_TRUE(RunUntilBooted());
     ASSERT_TRUE(RunUntilLoadingScreenGone());
-    ASSERT_EQ(progression().characterLevel, 5);
+    ASSERT_EQ(progression().characterLevel, 12);
 
     TapOn("Main Menu/Tab Bar/Upgrades");
-    EXPECT_THAT(ShownPerks(), testing::ElementsAre("+15% at 48", "+30% at 51"));
-    EXPECT_EQ(TextOf("Progress/Total/Amount"), "45");
-    EXPECT_EQ(TextOf("Stats/Attack/Price/Amount"), "300") << "50 coins times level 5 plus one";
+    EXPECT_THAT(ShownPerks(), testing::ElementsAre("+1 at 111", "-10% at 114"));
+    EXPECT_EQ(TextOf("Progress/Total/Amount"), "108");
+    EXPECT_EQ(TextOf("Stats/Attack/Price/Amount"), "650") << "50 coins times level 12 plus one";
 }
 
 TEST_F(MenuTabsTest, LeavingTheUpgradesTabPutsItsAnnouncementsAwayAndKeepsWhatTheyAnnounced) {
@@ -767,11 +767,9 @@ TEST_F(MenuTabsPictureTest, EveryPageAndPopupShowsWhole) {
     CheckAndSave("LevelUpReady");
     TapTree("Level Up Popup/Panel/Close Button");
 
-    SetResource(ResourceType::SoftCurrency, 3000);
-    for (int tap = 0; tap < 4; ++tap) {
+    SetResource(ResourceType::SoftCurrency, 9000);
+    for (int tap = 0; tap < 6; ++tap) {
         TapTree("Max Health/Buy");
-    }
-    for (int tap = 0; tap < 3; ++tap) {
         TapTree("Damage/Buy");
     }
     EXPECT_EQ(TextOf("Max Health/Buy/Price"), "MAX");

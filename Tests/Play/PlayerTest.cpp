@@ -211,7 +211,7 @@ TEST_F(PlayerTest, ABulletsDamageCarriesThePerkTheUpgradeTheItemsACriticalHitAnd
 
 TEST_F(PlayerTest, EachRunStartsWithOneFreshCharacterOnTheSpawnPointWithTheStatsOfItsProgress) {
     LoadFight();
-    // The first character level: 16 attack, 5 defence and 130 health before its perks of 10 % each; the second flat
+    // The first character level: 16 attack, 3 defence and 130 health before its perks of 10 % each; the second flat
     // health upgrade adds 20.
     meta().ReplaceCharacterProgression(1, 0, 0, 0);
     meta().ReplaceSimpleUpgradeMaxHealth(1);
@@ -230,7 +230,7 @@ TEST_F(PlayerTest, EachRunStartsWithOneFreshCharacterOnTheSpawnPointWithTheStats
     EXPECT_EQ(player.health().value, 143 + 20);
     EXPECT_EQ(player.damage().value, 18) << "16 and 10 % of it, rounded";
     EXPECT_EQ(player.damageBonus().value, 2 + 3) << "10 % of 13, rounded up, and the base bonus";
-    EXPECT_EQ(player.armor().value, 5);
+    EXPECT_EQ(player.armor().value, 3);
     EXPECT_FLOAT_EQ(player.critChance().value, config.baseStats.critChance);
     EXPECT_EQ(player.critDamageModifier().value, config.baseStats.critDamageModifier);
     EXPECT_FLOAT_EQ(player.evasionChance().value, config.baseStats.evasionChance);

@@ -10,7 +10,9 @@
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 
 using Kelmaro::CombatClockState;
@@ -26,8 +28,6 @@ constexpr std::array<float, 5> PullAngles{0, -0.3f, 0.3f, -0.55f, 0.55f};
 constexpr float PullLength = 2.0f;
 /// Frames to watch a throw or a pick before acting again.
 constexpr int LookFrames = 20;
-constexpr std::array<const char*, 3> EnemyTemplates{"Templates/Enemies/Default.json", "Templates/Enemies/Melee.json",
-                                                    "Templates/Enemies/Ranged.json"};
 
 int SoftCurrencyIn(const std::map<Kelmaro::ResourceType, int>& values) {
     const auto found = values.find(Kelmaro::ResourceType::SoftCurrency);
@@ -55,14 +55,27 @@ void RunDriver::Edit(const std::string& file, const std::function<void(nlohmann:
     std::ofstream(path) << json.dump(2);
 }
 
+std::vector<std::string> RunDriver::EnemyTemplates() const {
+    // Every file that sets its own health is an enemy that a wave may name; the others nest one of them.
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(content.path() / "Templates/Enemies")) {
+        const nlohmann::ordered_json json = nlohmann::ordered_json::parse(std::ifstream(entry.path()));
+        if (json.contains("components") && json["components"].contains("AddHealthComponent")) {
+            files.push_back("Templates/Enemies/" + entry.path().filename().string());
+        }
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
 void RunDriver::MakeEnemiesFrail() {
-    for (const char* file : EnemyTemplates) {
+    for (const std::string& file : EnemyTemplates()) {
         Edit(file, [](nlohmann::ordered_json& json) { json["components"]["AddHealthComponent"]["health"] = 1; });
     }
 }
 
 void RunDriver::MakeEnemiesDeadly() {
-    for (const char* file : EnemyTemplates) {
+    for (const std::string& file : EnemyTemplates()) {
         Edit(file, [](nlohmann::ordered_json& json) {
             json["components"]["AddHealthComponent"]["health"] = 1'000'000;
             json["components"]["AddDamageComponent"]["damage"] = 1'000'000;

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 /// The shipped game played by pointer input alone, as a person plays it, from a copy of the shipped content that a
 /// test may change before the game opens. The player answers the sling and the item pick by itself, sits through ads
@@ -19,7 +21,9 @@ protected:
 
     /// Rewrites a content file; the game reads it at the next OpenGame.
     void Edit(const std::string& file, const std::function<void(nlohmann::ordered_json&)>& change);
-    /// Every enemy of the shipped kinds falls to the first hit.
+    /// The enemy templates that give their own health, each as a content path.
+    std::vector<std::string> EnemyTemplates() const;
+    /// Every shipped enemy falls to the first hit.
     void MakeEnemiesFrail();
     /// Every enemy outlasts the hero and fells it with one blow, which the hero never dodges.
     void MakeEnemiesDeadly();

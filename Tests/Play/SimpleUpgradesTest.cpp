@@ -74,8 +74,8 @@ TEST_F(SimpleUpgradesTest, TheMenuSellsEachFlatUpgradeLevelByLevelUntilItsTableI
     EXPECT_EQ(meta().simpleUpgradeMaxHealth().level, 0);
     EXPECT_EQ(Coins(), 160);
     EXPECT_EQ(TextOf("Max Health/Value"), "110");
-    EXPECT_EQ(TextOf("Max Health/Buy/Price"), "250");
-    EXPECT_EQ(ColorOf("Max Health/Buy/Price"), Color(1, 0, 0, 1)) << "160 coins are short of 250";
+    EXPECT_EQ(TextOf("Max Health/Buy/Price"), "200");
+    EXPECT_EQ(ColorOf("Max Health/Buy/Price"), Color(1, 0, 0, 1)) << "160 coins are short of 200";
 
     TapOn(fmt::format("{}/Max Health/Buy", UpgradesWindow));
     EXPECT_EQ(meta().simpleUpgradeMaxHealth().level, 0) << "a level the player cannot pay for is not sold";
@@ -87,25 +87,25 @@ TEST_F(SimpleUpgradesTest, TheMenuSellsEachFlatUpgradeLevelByLevelUntilItsTableI
     EXPECT_EQ(TextOf("Damage/Value"), "11");
     EXPECT_FALSE(Find("Main Menu/Tab Bar/Upgrades/Mark")->activeSelf()) << "40 coins pay for neither";
 
-    SetCoins(1800);
+    SetCoins(4100);
     RunFrames(1);
     EXPECT_TRUE(Find("Main Menu/Tab Bar/Upgrades/Mark")->activeSelf());
-    for (int tap = 0; tap < 4; ++tap) {
+    for (int tap = 0; tap < 6; ++tap) {
         TapOn(fmt::format("{}/Max Health/Buy", UpgradesWindow));
     }
-    EXPECT_EQ(meta().simpleUpgradeMaxHealth().level, 3) << "the table's four levels, and no fifth";
-    EXPECT_EQ(Coins(), 1800 - 250 - 500 - 1000);
-    EXPECT_EQ(TextOf("Max Health/Value"), "150");
+    EXPECT_EQ(meta().simpleUpgradeMaxHealth().level, 5) << "the table's six levels, and no seventh";
+    EXPECT_EQ(Coins(), 4100 - 200 - 400 - 700 - 1100 - 1600);
+    EXPECT_EQ(TextOf("Max Health/Value"), "200");
     EXPECT_EQ(TextOf("Max Health/Buy/Price"), "MAX");
     EXPECT_EQ(ColorOf("Max Health/Buy/Price"), Color(1, 1, 1, 1));
     EXPECT_FALSE(Find<Image>(fmt::format("{}/Max Health/Buy/Coin", UpgradesWindow))->enabled());
     EXPECT_FALSE(Find<Button>(fmt::format("{}/Max Health/Buy", UpgradesWindow))->interactable);
     EXPECT_TRUE(Find<Button>(fmt::format("{}/Damage/Buy", UpgradesWindow))->interactable);
 
-    SetCoins(299);
+    SetCoins(249);
     RunFrames(1);
     EXPECT_FALSE(Find("Main Menu/Tab Bar/Upgrades/Mark")->activeSelf()) << "only the damage table has a level left";
-    SetCoins(300);
+    SetCoins(250);
     RunFrames(1);
     EXPECT_TRUE(Find("Main Menu/Tab Bar/Upgrades/Mark")->activeSelf());
 

@@ -26,11 +26,8 @@ protected:
 
     void SetUp() override {
         PictureTest::SetUp();
-        // Quick levels: every enemy falls to the first hit.
-        for (const char* file :
-             {"Templates/Enemies/Default.json", "Templates/Enemies/Melee.json", "Templates/Enemies/Ranged.json"}) {
-            Edit(file, [](nlohmann::ordered_json& json) { json["components"]["AddHealthComponent"]["health"] = 1; });
-        }
+        // Quick levels.
+        MakeEnemiesFrail();
     }
 
     /// The look the hero of the run wears: the one child of its look holder.

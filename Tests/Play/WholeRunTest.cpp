@@ -275,6 +275,11 @@ TEST_F(WholeRunTest, PausingInEveryStateOfTheTurnStopsTheFixedStepsUntilResumedA
 }
 
 TEST_F(WholeRunTest, APauseThatTheLevelsEndOvertakesEndsWithItAndTheNextLevelRunsAtFullSpeed) {
+    // The first level cut to its first stage, so that the run after the last check is the one before the end and not
+    // the run into a further stage.
+    nlohmann::ordered_json first = ReadContent("Config/Dungeons/Pond1.json");
+    first["stages"].erase(first["stages"].begin() + 1, first["stages"].end());
+    WriteContent("Config/Dungeons/Pond1.json", first.dump());
     MakeEnemiesFrail();
     OpenGame();
     ASSERT_TRUE(StartLevel());
