@@ -4,8 +4,8 @@
 
 namespace Playtest {
 
-std::unique_ptr<LevelStrategy> MakeLevelStrategy(uint64_t seed) {
-    return std::make_unique<RunStrategy>(seed);
+std::unique_ptr<LevelStrategy> MakeLevelStrategy(uint64_t seed, PlayStyle style) {
+    return std::make_unique<RunStrategy>(seed, RunStrategy::Shopping::On, style);
 }
 
 } // namespace Playtest

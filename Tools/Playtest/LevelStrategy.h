@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tools/Playtest/Observation.h"
+#include "Tools/Playtest/PlayStyle.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,7 +40,7 @@ public:
     virtual void Report(Summary& /*summary*/) const {}
 };
 
-/// The strategy for the game as it stands, drawing its choices from the seed.
-std::unique_ptr<LevelStrategy> MakeLevelStrategy(uint64_t seed);
+/// The strategy for the game as it stands, playing in the given style and drawing its choices from the seed.
+std::unique_ptr<LevelStrategy> MakeLevelStrategy(uint64_t seed, PlayStyle style = PlayStyle::Mixed);
 
 } // namespace Playtest

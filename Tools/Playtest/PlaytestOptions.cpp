@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include <limits>
+#include <map>
+#include <string>
 
 namespace Playtest {
 
@@ -22,6 +24,14 @@ std::optional<int> PlaytestOptions::Parse(int argc, const char* const* argv) {
                     ->type_name("FRAMES")
                     ->check(count);
             monkeyOption->excludes(levelsOption);
+            const std::map<std::string, PlayStyle> styles{
+                {std::string(NameOf(PlayStyle::Careless)), PlayStyle::Careless},
+                {std::string(NameOf(PlayStyle::Careful)), PlayStyle::Careful}};
+            app.add_option("--style", style,
+                           "How to play levels: careless throws at random, skips every item and buys no upgrade; "
+                           "careful aims, takes the best item it can pay for and shops. Without it, a mix")
+                ->type_name("careless|careful")
+                ->transform(CLI::CheckedTransformer(styles).description(""));
             app.add_option("--shots", shotsFolder, "Draw the game and save a picture of each screen and phase here")
                 ->type_name("DIR")
                 ->check((!CLI::ExistingFile).description(""));

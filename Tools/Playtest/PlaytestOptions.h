@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tools/Playtest/PlayStyle.h"
 #include "_Game/Launch/LaunchOptions.h"
 
 #include <filesystem>
@@ -17,6 +18,8 @@ struct PlaytestOptions {
     int levels = 0;
     /// Play at random for this many frames.
     int monkeyFrames = 0;
+    /// How levels are played.
+    PlayStyle style = PlayStyle::Mixed;
     /// Save a picture of each screen and phase here.
     std::optional<std::filesystem::path> shotsFolder;
 };

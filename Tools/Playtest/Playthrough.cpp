@@ -43,6 +43,7 @@ std::filesystem::path MakeFreshFolder() {
 
 std::string Summary::ToJson() const {
     const nlohmann::ordered_json json{
+        {"style", style},
         {"won", won},
         {"lost", lost},
         {"frames", frames},
@@ -159,7 +160,8 @@ Summary Playthrough::Run() {
 
     Hand hand(*_host);
     Monkey monkey(_seed, _host->screen());
-    const std::unique_ptr<LevelStrategy> strategy = MakeLevelStrategy(_seed);
+    const std::unique_ptr<LevelStrategy> strategy = MakeLevelStrategy(_seed, _options.style);
+    _summary.style = NameOf(_options.style);
     StallDetector stalls;
     std::optional<Shots> shots;
     if (_options.shotsFolder) {

@@ -3,9 +3,16 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Ui/Button.h"
+#include "Tools/Playtest/Aim.h"
 #include "Tools/Playtest/Hand.h"
 #include "Tools/Playtest/Summary.h"
 #include "Tools/Playtest/Touch.h"
+#include "_Game/Sources/Features/Bubbles/Components/BubbleComponents.h"
+#include "_Game/Sources/Features/Bubbles/Config/BubblesConfig.h"
+#include "_Game/Sources/Features/Items/Views/ItemPickViews.h"
+#include "_Game/Sources/Generated/Contexts.h"
+#include "_Game/Sources/Generated/Game/GameContext.h"
+#include "_Game/Sources/Generated/Game/GameMatcher.h"
 
 namespace Playtest {
 
@@ -13,7 +20,27 @@ using Kelmaro::CombatClockState;
 using Kelmaro::GameState;
 using Kelmaro::GameSubState;
 
-RunStrategy::RunStrategy(uint64_t seed, Shopping shopping) : _random(seed), _shopping(shopping) {}
+namespace {
+
+/// Where the bubbles that turn into coins stand on the board now.
+std::vector<Engine::Vector2> CoinBubbles() {
+    std::vector<Engine::Vector2> found;
+    Contexts& contexts = Contexts::sharedInstance();
+    for (const GameEntity& bubble : contexts.game().GetGroup(GameMatcher::Bubble()).GetEntities()) {
+        if (!bubble.hasTransform() || !bubble.transform().instance ||
+            !bubble.bubble().config.As<Kelmaro::ResourceBubbleConfig>()) {
+            continue;
+        }
+        const Engine::Vector3 position = bubble.transform().instance->position();
+        found.emplace_back(position.x, position.y);
+    }
+    return found;
+}
+
+} // namespace
+
+RunStrategy::RunStrategy(uint64_t seed, Shopping shopping, PlayStyle style)
+    : _random(seed), _shopping(shopping), _style(style), _shopper(style != PlayStyle::Careless) {}
 
 bool RunStrategy::Chance(int percent) {
     return std::uniform_int_distribution<int>(0, 99)(_random) < percent;
@@ -116,8 +143,7 @@ LevelStrategy::Verdict RunStrategy::PlaySling(const Observation& seen, Hand& han
         hand.Wait(1);
         return {};
     }
-    // Pull down and a little aside: the throw goes up into the bubbles, opposite the pull.
-    const float angle = std::uniform_real_distribution<float>(-0.6f, 0.6f)(_random);
+    const float angle = ThrowAngle(*HeldShuriken());
     const float length = std::uniform_real_distribution<float>(1.2f, 2.4f)(_random);
     PullSling(hand, angle, length);
     hand.Wait(20);
@@ -125,8 +151,53 @@ LevelStrategy::Verdict RunStrategy::PlaySling(const Observation& seen, Hand& han
     return {};
 }
 
+float RunStrategy::ThrowAngle(Engine::Vector3 held) {
+    if (_style == PlayStyle::Careful) {
+        return AimAt({held.x, held.y}, CoinBubbles());
+    }
+    // Pull down and a little aside: the throw goes up into the bubbles, opposite the pull.
+    return std::uniform_real_distribution<float>(-MaxPullAngle, MaxPullAngle)(_random);
+}
+
+Engine::Ref<Engine::Button> RunStrategy::ChooseItem(const std::vector<Engine::Ref<Engine::Button>>& choices,
+                                                    const std::vector<Engine::Ref<Engine::Button>>& skip) {
+    switch (_style) {
+    case PlayStyle::Careless:
+        // A pick without a way out is got past with its first offer, as anyone would.
+        if (!skip.empty()) {
+            return skip.front();
+        }
+        return choices.empty() ? nullptr : choices.front();
+    case PlayStyle::Careful: {
+        // The dearest offer that the run's money pays for: a priced item does more than a free one.
+        const int money = Kelmaro::RunMoney(Contexts::sharedInstance());
+        Engine::Ref<Engine::Button> best;
+        int bestPrice = -1;
+        for (const Engine::Ref<Engine::Button>& choice : choices) {
+            const Engine::Ref<Kelmaro::ShopBuyButton> offer =
+                choice->gameObject()->GetComponent<Kelmaro::ShopBuyButton>();
+            if (offer && offer->itemConfig && offer->price <= money && offer->price > bestPrice) {
+                best = choice;
+                bestPrice = offer->price;
+            }
+        }
+        if (best) {
+            return best;
+        }
+        return skip.empty() ? nullptr : skip.front();
+    }
+    case PlayStyle::Mixed:
+        break;
+    }
+    const std::vector<Engine::Ref<Engine::Button>>& from = choices.empty() || Chance(10) ? skip : choices;
+    if (from.empty()) {
+        return nullptr;
+    }
+    return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(_random)];
+}
+
 LevelStrategy::Verdict RunStrategy::PlayItemPick(Hand& hand) {
-    std::vector<Engine::Ref<Engine::Button>> choices = ReachableButtonsOf("ShopBuyButton");
+    const std::vector<Engine::Ref<Engine::Button>> choices = ReachableButtonsOf("ShopBuyButton");
     const std::vector<Engine::Ref<Engine::Button>> skip = ReachableButtonsOf("SkipChoiceButton");
     if (choices.empty() && skip.empty()) {
         return WaitFor("the item pick is open", hand);
@@ -137,14 +208,11 @@ LevelStrategy::Verdict RunStrategy::PlayItemPick(Hand& hand) {
         return {};
     }
     _framesAtPick = 0;
-    if (choices.empty() || Chance(10)) {
-        choices = skip;
-    }
-    if (choices.empty()) {
+    const Engine::Ref<Engine::Button> choice = ChooseItem(choices, skip);
+    if (!choice) {
         return WaitFor("the item pick is open", hand);
     }
-    const size_t pick = std::uniform_int_distribution<size_t>(0, choices.size() - 1)(_random);
-    hand.Tap(ScreenCentreOf(*choices[pick]->gameObject()));
+    hand.Tap(ScreenCentreOf(*choice->gameObject()));
     hand.Wait(20);
     return {};
 }

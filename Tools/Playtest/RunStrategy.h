@@ -1,25 +1,32 @@
 #pragma once
 
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Ref.h"
 #include "Tools/Playtest/LevelStrategy.h"
+#include "Tools/Playtest/PlayStyle.h"
 #include "Tools/Playtest/TutorialFollower.h"
 #include "Tools/Playtest/UpgradeShopper.h"
 
 #include <optional>
 #include <random>
 #include <string_view>
+#include <vector>
+
+namespace Engine {
+class Button;
+} // namespace Engine
 
 namespace Playtest {
 
 /// Plays levels as a new player does: follows the tutorials, spends the coins on upgrades and starts a level from the
 /// menu, slings at the bubbles, buys an item at each pick, takes or declines the revive, takes the doubled reward now
-/// and then, and banks the coins on the end screen.
+/// and then, and banks the coins on the end screen. Its style says how it throws, picks and shops.
 class RunStrategy final : public LevelStrategy {
 public:
     /// Whether it spends its coins between levels; a test that counts what the game writes may keep it from it.
     enum class Shopping { On, Off };
 
-    explicit RunStrategy(uint64_t seed, Shopping shopping = Shopping::On);
+    explicit RunStrategy(uint64_t seed, Shopping shopping = Shopping::On, PlayStyle style = PlayStyle::Mixed);
 
     Verdict Play(const Observation& seen, Hand& hand) override;
     bool IsWaitingForPlayer(const Observation& seen) const override;
@@ -43,9 +50,15 @@ private:
     /// Waits a frame, or gives up once nothing has been pressable for too long.
     Verdict WaitFor(std::string_view what, Hand& hand);
     bool Chance(int percent);
+    /// The pull angle for the next throw: aimed at the coin bubbles in the careful style, at random otherwise.
+    float ThrowAngle(Engine::Vector3 held);
+    /// The offer to press at an item pick, from the offers and the skip button on screen; empty when none.
+    Engine::Ref<Engine::Button> ChooseItem(const std::vector<Engine::Ref<Engine::Button>>& choices,
+                                           const std::vector<Engine::Ref<Engine::Button>>& skip);
 
     std::mt19937_64 _random;
     Shopping _shopping;
+    PlayStyle _style;
     Kelmaro::GameState _lastState = Kelmaro::GameState::None;
     int _idleFrames = 0;
     int _throwsThisPhase = 0;

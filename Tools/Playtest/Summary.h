@@ -10,6 +10,8 @@ namespace Playtest {
 
 /// How a run went; its JSON is the scripted player's last line.
 struct Summary {
+    /// The style the levels were played in, as the command line names it.
+    std::string style;
     int won = 0;
     int lost = 0;
     int64_t frames = 0;

@@ -90,7 +90,7 @@ bool UpgradeShopper::Shop(Hand& hand) {
             return true;
         }
     }
-    if (!_done) {
+    if (!_done && _buys) {
         std::vector<Offer> offers;
         AddOffers(offers, "StatButtonWidget", "Price/Amount", "Level", 0);
         AddOffers(offers, "SimpleUpgradeHealthButton", "Price", "", 1);

@@ -12,9 +12,12 @@ class Hand;
 
 /// Spends the coins on the upgrades page between levels as a new player does: opens the page, buys the cheapest
 /// upgrade on offer, stat levels before simple upgrades at equal prices, until nothing more is affordable, closes the
-/// popups that purchases bring, and goes back to the play page.
+/// popups that purchases bring, and goes back to the play page. One that buys nothing still closes the popups and
+/// goes back to the play page, as a person who leaves the upgrades alone must.
 class UpgradeShopper {
 public:
+    explicit UpgradeShopper(bool buys = true) : _buys(buys) {}
+
     /// Frames for a purchase to show on the screen before the next look.
     static constexpr int PurchaseFrames = 12;
     /// Frames for a page to settle after its tab is pressed.
@@ -37,6 +40,7 @@ private:
     void CountPurchase();
     bool TapTab(std::string_view name, Hand& hand);
 
+    bool _buys;
     bool _pageOpened = false;
     bool _done = false;
     bool _backOnPlayPage = false;
