@@ -19,6 +19,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 using namespace Engine;
 using Kelmaro::BootStrapper;
 using Kelmaro::FrameTimer;
@@ -162,9 +164,15 @@ TEST_F(BootTest, RestartsInTheSameProcessWithFreshContextsAndWithoutLeaking) {
         logged = {};
         return EntitiesTest::HeapBytesInUse();
     };
+    // A restart's heap differs from the last by a few hundred bytes either way (the moment's log texts, other
+    // threads), so the mean of the first ten restarts after a warm-up is set against the mean of ten restarts twenty
+    // later: what each restart leaves behind adds up between them, the noise does not.
     constexpr int WarmUp = 2;
-    constexpr int Restarts = 22;
-    int64_t heapAfterWarmUp = 0;
+    constexpr int Window = 10;
+    constexpr int Apart = 20;
+    constexpr int Restarts = WarmUp + Apart + Window;
+    double earlyHeap = 0;
+    double lateHeap = 0;
     const size_t metaEntitiesOfABoot = Contexts::sharedInstance().meta().GetEntities().size();
 
     for (int restart = 1; restart <= Restarts; ++restart) {
@@ -190,14 +198,15 @@ TEST_F(BootTest, RestartsInTheSameProcessWithFreshContextsAndWithoutLeaking) {
         Contexts& after = Contexts::sharedInstance();
         EXPECT_EQ(&SceneContainer::Of("Core").Resolve<Contexts>(), &after);
         EXPECT_EQ(after.meta().GetEntities().size(), metaEntitiesOfABoot) << "the contexts were dropped";
-        if (restart == WarmUp) {
-            heapAfterWarmUp = heapNow();
+        if (restart > WarmUp && restart <= WarmUp + Window) {
+            earlyHeap += static_cast<double>(heapNow()) / Window;
+        } else if (restart > Restarts - Window) {
+            lateHeap += static_cast<double>(heapNow()) / Window;
         }
     }
-    const int64_t growth = heapNow() - heapAfterWarmUp;
+    const int64_t growth = std::llround(lateHeap - earlyHeap);
     RecordProperty("heapGrowthBytes", std::to_string(growth));
-    // A few hundred bytes come and go with the moment's log texts; what one restart leaves behind adds up.
-    EXPECT_LT(growth, 1024) << Restarts - WarmUp << " restarts left that much behind";
+    EXPECT_LT(growth, 1024) << Apart << " restarts left that much behind";
 }
 
 TEST_F(BootTest, ARestartThatCannotLoadTheBootSceneIsLogged) {
