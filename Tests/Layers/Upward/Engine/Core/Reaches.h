@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+#include "_KelmaroCommon/Scripts/Storage/IStorageService.h"
+#include <SDL.h>
