@@ -139,7 +139,7 @@ ComponentEntry ReadComponent(const Json& json, int entry) {
         place = Place(fmt::format("components[{}] (\"{}\")", entry, json.at("name").get<std::string>()));
     }
     RequireObject(json, place, {"name", "class", "namespace", "header", "contexts"},
-                  {"unique", "fields", "cleanup", "events", "flagPrefix"});
+                  {"unique", "fields", "cleanup", "events", "flagPrefix", "marked"});
 
     ComponentEntry component;
     component.entry = entry;
@@ -181,6 +181,13 @@ ComponentEntry ReadComponent(const Json& json, int entry) {
             (place / ".unique").Fail("expected true or false, found {}", json.at("unique").dump());
         }
         component.unique = json.at("unique").get<bool>();
+    }
+
+    if (json.contains("marked")) {
+        if (!json.at("marked").is_boolean()) {
+            (place / ".marked").Fail("expected true or false, found {}", json.at("marked").dump());
+        }
+        component.marked = json.at("marked").get<bool>();
     }
 
     if (json.contains("fields")) {

@@ -46,6 +46,8 @@ struct ComponentEntry {
     std::vector<CleanupEntry> cleanup;
     std::vector<EventEntry> events;
     std::string flagPrefix = "is";
+    /// Whether the class carries the context marks of its contexts; a few belong to a context unmarked.
+    bool marked = true;
 
     bool isFlag() const { return fields.empty(); }
 };

@@ -12,7 +12,7 @@ namespace EntityGenerator {
 inline const std::string generatedRoot = "_Game/Sources/Generated/";
 inline const char* const banner = "// Generated from the component catalogue; edit the catalogue, not this file.\n";
 
-/// Writes the lookup, entity, context, matcher and cleanup files of one context.
+/// Writes the lookup, entity, context, matcher, cleanup and mark files of one context.
 void EmitContext(const Context& context, int chunks, Output& output);
 /// Writes the listener components, listener interfaces and event systems of one context.
 void EmitEvents(const Context& context, int chunks, Output& output);

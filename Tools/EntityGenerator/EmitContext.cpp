@@ -465,6 +465,29 @@ void EmitCleanup(const Context& context, Output& output) {
     output.Write(ContextFile(context, "CleanupSystems.cpp"), source);
 }
 
+void EmitAttribute(const Context& context, Output& output) {
+    const std::string attribute = context.name + "Attribute";
+    std::vector<const Component*> marked;
+    for (const Component& component : context.components) {
+        if (component.kind != Kind::Listener && component.marked) {
+            marked.push_back(&component);
+        }
+    }
+    Code header;
+    header.Raw(banner)("#pragma once").Line();
+    header(Include("Engine/Entities/ContextAttribute.h")).Line();
+    header("/// The mark of the component classes of the {} context.", context.name);
+    header("class {} final : public Engine::Entities::ContextAttribute {{", attribute);
+    header("public:")("    constexpr {}() : ContextAttribute(\"{}\") {{}}", attribute, context.name)("}};").Line();
+    ForwardDeclare(header, marked);
+    for (const Component* component : marked) {
+        header("template <>");
+        header("inline constexpr bool Engine::Entities::carriesContextAttribute<{}, {}> = true;",
+               component->qualifiedClass(), attribute);
+    }
+    output.Write(ContextFile(context, "Attribute.h"), header);
+}
+
 } // namespace
 
 void EmitContext(const Context& context, int chunks, Output& output) {
@@ -473,6 +496,7 @@ void EmitContext(const Context& context, int chunks, Output& output) {
     EmitContextClass(context, output);
     EmitMatcher(context, output);
     EmitCleanup(context, output);
+    EmitAttribute(context, output);
 }
 
 } // namespace EntityGenerator

@@ -13,8 +13,8 @@ function(entity_model target catalogue)
         foreach(file ComponentsLookup Context Matcher CleanupSystems)
             list(APPEND outputs ${generated}/${context}/${context}${file}.cpp ${generated}/${context}/${context}${file}.h)
         endforeach()
-        list(APPEND outputs ${generated}/${context}/${context}Entity.h ${generated}/Events/${context}EventSystems.h
-             ${generated}/Events/${context}ListenerComponents.h)
+        list(APPEND outputs ${generated}/${context}/${context}Entity.h ${generated}/${context}/${context}Attribute.h
+             ${generated}/Events/${context}EventSystems.h ${generated}/Events/${context}ListenerComponents.h)
         foreach(chunk RANGE ${last})
             list(APPEND outputs ${generated}/${context}/${context}Entity${chunk}.cpp
                  ${generated}/Events/${context}EventSystems${chunk}.cpp)

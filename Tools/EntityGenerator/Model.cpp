@@ -70,6 +70,7 @@ Context BuildContext(const Catalogue& catalogue, const std::string& contextName)
         component.kind = entry.isFlag() ? Kind::Flag : Kind::Value;
         component.unique = entry.unique;
         component.flagPrefix = entry.flagPrefix;
+        component.marked = entry.marked;
         component.fields = entry.fields;
         component.contexts = entry.contexts;
         components.push_back(component);

@@ -21,6 +21,7 @@ struct Component {
     Kind kind = Kind::Value;
     bool unique = false;
     std::string flagPrefix = "is";
+    bool marked = true; ///< Carries the marks of its contexts.
     std::vector<FieldEntry> fields;
     std::vector<std::string> contexts; ///< Every context that holds the class.
     int index = 0;

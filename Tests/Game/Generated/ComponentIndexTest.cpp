@@ -1,5 +1,17 @@
+#include "_Game/Sources/Features/Collectibles/Components/CollectibleComponents.h"
+#include "_Game/Sources/Features/Debug/Components/DebugComponents.h"
+#include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
+#include "_Game/Sources/Features/Health/Components/HealthComponents.h"
+#include "_Game/Sources/Features/Input/Components/InputComponents.h"
+#include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
+#include "_Game/Sources/Features/SceneObjects/Components/SceneObjectComponents.h"
+#include "_Game/Sources/Features/Timer/Components/TimerComponent.h"
+#include "_Game/Sources/Generated/Events/GameListenerComponents.h"
+#include "_Game/Sources/Generated/Game/GameAttribute.h"
 #include "_Game/Sources/Generated/Game/GameComponentsLookup.h"
+#include "_Game/Sources/Generated/Input/InputAttribute.h"
 #include "_Game/Sources/Generated/Input/InputComponentsLookup.h"
+#include "_Game/Sources/Generated/Meta/MetaAttribute.h"
 #include "_Game/Sources/Generated/Meta/MetaComponentsLookup.h"
 
 #include <gmock/gmock.h>
@@ -423,6 +435,34 @@ TEST(ComponentIndexTest, TheCatalogueHoldsEveryKindInTheExpectedNumber) {
     EXPECT_EQ(counts["Game"], (KindCounts{54, 30, 19, 22, 58}));
     EXPECT_EQ(counts["Meta"], (KindCounts{7, 3, 32, 4, 31}));
     EXPECT_EQ(counts["Input"], (KindCounts{9, 1, 5, 3, 3}));
+}
+
+template <class TComponent, class TAttribute>
+constexpr bool marks = Engine::Entities::carriesContextAttribute<TComponent, TAttribute>;
+
+TEST(ComponentIndexTest, ClassesCarryTheMarksOfTheirContexts) {
+    EXPECT_EQ(GameAttribute().contextName(), "Game");
+    EXPECT_EQ(MetaAttribute().contextName(), "Meta");
+    EXPECT_EQ(InputAttribute().contextName(), "Input");
+
+    EXPECT_TRUE((marks<Kelmaro::HealthComponent, GameAttribute>));
+    EXPECT_TRUE((marks<Game::Sources::Features::Timer::Components::TimerComponent, GameAttribute>));
+    EXPECT_TRUE((marks<Kelmar::DamageBubblesCollectedComponent, MetaAttribute>));
+    EXPECT_TRUE((marks<Kelmaro::GameStateComponent, MetaAttribute>));
+    EXPECT_TRUE((marks<Kelmaro::PressedComponent, InputAttribute>));
+    EXPECT_FALSE((marks<Kelmaro::HealthComponent, MetaAttribute>));
+    EXPECT_FALSE((marks<Kelmaro::GameStateComponent, GameAttribute>));
+    // A class that two contexts share carries both marks.
+    EXPECT_TRUE((marks<Kelmaro::IdComponent, GameAttribute>));
+    EXPECT_TRUE((marks<Kelmaro::IdComponent, InputAttribute>));
+    EXPECT_FALSE((marks<Kelmaro::IdComponent, MetaAttribute>));
+    EXPECT_TRUE((marks<Kelmaro::PositionComponent, InputAttribute>));
+    EXPECT_TRUE((marks<Kelmaro::ResourceComponent, GameAttribute>));
+    EXPECT_TRUE((marks<Kelmaro::ResourceComponent, MetaAttribute>));
+    // Listener components, and the two collectible classes, belong to the Game context without its mark.
+    EXPECT_FALSE((marks<AnyHealthListenerComponent, GameAttribute>));
+    EXPECT_FALSE((marks<Kelmaro::CollectedComponent, GameAttribute>));
+    EXPECT_FALSE((marks<Kelmaro::CollectibleComponent, GameAttribute>));
 }
 
 } // namespace
