@@ -15,12 +15,12 @@
 #include <fmt/core.h>
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <charconv>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,8 +38,6 @@ constexpr std::string_view ChildFlag = "--child";
 struct ChildResult {
     std::string output;
     int exitCode = -1;
-    /// The most memory that it held at once, in kilobytes.
-    long peakKilobytes = 0;
 };
 
 ChildResult RunSelf(const std::vector<std::string>& arguments) {
@@ -74,10 +72,8 @@ ChildResult RunSelf(const std::vector<std::string>& arguments) {
     }
     close(pipe[0]);
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
+    waitpid(child, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.peakKilobytes = usage.ru_maxrss;
     return result;
 }
 
@@ -141,9 +137,8 @@ void MeasureSimulationSpeed(benchmark::State& state) {
 void MeasurePeakMemory(benchmark::State& state) {
     for (auto _ : state) {
         Guard(state, [&] {
-            const ChildResult child = RunSelf({"levels", std::to_string(sizes().memoryLevels)});
-            NumbersOf(child);
-            figures()["peak_rss_mb"] = static_cast<double>(child.peakKilobytes) / 1024;
+            const std::vector<double> run = NumbersOf(RunSelf({"levels", std::to_string(sizes().memoryLevels)}));
+            figures()["peak_rss_mb"] = run.at(3) / 1024;
         });
     }
 }
@@ -178,8 +173,20 @@ int BootChild() {
     return EXIT_FAILURE;
 }
 
+/// The most resident memory this process has held, in kilobytes. The child reads it of itself: the kernel's figure for
+/// a waited-for child also counts what the parent held when it started the child.
+long PeakResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stol(line.substr(6));
+        }
+    }
+    throw Engine::Error("/proc/self/status has no VmHWM line");
+}
+
 /// Plays levels headless with the scripted player; prints the seconds of play, the CPU seconds of the game's frames,
-/// and those of the whole process, the player's judging included.
+/// those of the whole process, the player's judging included, and the peak resident memory in kilobytes.
 int LevelsChild(int levels) {
     const double start = ProcessSeconds();
     GameDriver driver;
@@ -200,8 +207,8 @@ int LevelsChild(int levels) {
         fmt::print(stderr, "bench: the game logged {} errors\n", driver.errors());
         return EXIT_FAILURE;
     }
-    fmt::print("{:.6f} {:.6f} {:.6f}\n", static_cast<double>(frames) * driver.host().frameSeconds, frameSeconds,
-               ProcessSeconds() - start);
+    fmt::print("{:.6f} {:.6f} {:.6f} {}\n", static_cast<double>(frames) * driver.host().frameSeconds, frameSeconds,
+               ProcessSeconds() - start, PeakResidentKilobytes());
     return EXIT_SUCCESS;
 }
 
