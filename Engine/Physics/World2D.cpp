@@ -14,9 +14,6 @@
 namespace Engine {
 namespace {
 
-constexpr int VelocityIterations = 8;
-constexpr int PositionIterations = 3;
-
 Collider2D* ColliderOf(const b2Fixture& fixture) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
 }

@@ -19,6 +19,11 @@ class Rigidbody2D;
 /// switched on, brought up to date with the scene before each step and cast.
 class World2D final {
 public:
+    static constexpr int VelocityIterations = 8;
+    static constexpr int PositionIterations = 3;
+    /// For each layer, a bit for each layer that it meets.
+    using LayerTable = std::array<uint32_t, LayerCount>;
+
     static World2D& Get() { return PerApplication<World2D>(); }
 
     World2D();
@@ -43,6 +48,7 @@ public:
     CastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, LayerMask layers);
 
     bool ShouldCollide(int layerA, int layerB) const { return (_collides[layerA] >> layerB) & 1u; }
+    const LayerTable& layerCollisions() const { return _collides; }
     void IgnoreLayerCollision(int layerA, int layerB, bool ignore);
 
 private:
@@ -61,7 +67,7 @@ private:
     std::unique_ptr<b2World> _world;
     b2Body* _ground = nullptr;
     float _bounceThreshold = 1;
-    std::array<uint32_t, LayerCount> _collides;
+    LayerTable _collides;
 
     std::vector<Ref<Rigidbody2D>> _bodies;
     std::vector<Ref<Collider2D>> _colliders;

@@ -542,6 +542,9 @@ void GraphicsDevice::UnbindCaptureTarget() {
 }
 
 void GraphicsDevice::Clear(Rect pixels, std::optional<Color> color, bool depth) {
+    if (!submitsToDriver) {
+        return;
+    }
     glEnable(GL_SCISSOR_TEST);
     glScissor(RoundToInt(pixels.x), RoundToInt(pixels.y), RoundToInt(pixels.width), RoundToInt(pixels.height));
     GLbitfield bits = 0;
@@ -583,6 +586,15 @@ void GraphicsDevice::SetGlobalTexture(const std::string& name, unsigned texture)
 
 void GraphicsDevice::Submit(const DrawList& list) {
     if (list._indices.empty()) {
+        return;
+    }
+    if (!submitsToDriver) {
+        for (const DrawList::Batch& batch : list._batches) {
+            if (batch.indexCount > 0 && batch.clip.width > 0 && batch.clip.height > 0) {
+                ++statistics.drawCalls;
+                statistics.triangles += static_cast<int>(batch.indexCount / 3);
+            }
+        }
         return;
     }
     glBindVertexArray(_vertexArray);

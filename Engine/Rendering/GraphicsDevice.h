@@ -69,6 +69,9 @@ public:
     void Submit(const DrawList& list);
 
     FrameStatistics statistics;
+    /// False makes Submit and Clear only count what they would draw, so that the cost of building a frame can be
+    /// measured apart from the driver's.
+    bool submitsToDriver = true;
     /// Drops textures whose assets are gone. Call it between frames only.
     void Sweep();
 

@@ -1,0 +1,10 @@
+# Runs the benchmarks at their tiny size and checks that every figure is printed; the values are not judged.
+execute_process(COMMAND ${BENCH} --tiny OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "bench --tiny failed with ${result}:\n${output}\n${errors}")
+endif()
+foreach(name step_vs_bare_physics step_growth sim_speed frame_p99_ms draw_calls idle_allocations boot_ms peak_rss_mb)
+    if(NOT output MATCHES "(^|\n)${name} [0-9.]+")
+        message(FATAL_ERROR "bench --tiny printed no figure for ${name}:\n${output}")
+    endif()
+endforeach()
