@@ -74,6 +74,10 @@ std::optional<SettingsJson> ReadSettings(const std::filesystem::path& file,
 SettingsStore::SettingsStore() : SettingsStore(Application::current().host().dataFolder()) {}
 
 SettingsStore::SettingsStore(std::filesystem::path folder) : _folder(std::move(folder)) {
+    // A copy half-written by a process that was killed is never read, and would otherwise stay for good.
+    for (const std::string_view name : {FileName, BackupName}) {
+        DataFiles::RemoveUnfinishedReplace(_folder / name);
+    }
     std::optional<SettingsJson> json = ReadSettings(_folder / FileName, _damagedFiles);
     if (json) {
         // Only looked at, so that a damaged copy is set aside rather than overwritten by the next flush.

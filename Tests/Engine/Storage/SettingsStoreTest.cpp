@@ -104,6 +104,21 @@ TEST_F(Settings, WhenBothCopiesAreDamagedItStartsEmptyAndKeepsThem) {
     EXPECT_EQ(SettingsStore(folder()).GetInt("kel.level"), 1);
 }
 
+TEST_F(Settings, ACopyHalfWrittenByAKilledFlushIsIgnoredAndRemoved) {
+    {
+        SettingsStore store(folder());
+        store.SetInt("kel.level", 3);
+        ASSERT_TRUE(store.Flush());
+    }
+    Write("settings.json.tmp", "{\"kel.level\": 9");
+    Write("settings.backup.json.tmp", "");
+    const SettingsStore store(folder());
+    EXPECT_EQ(store.GetInt("kel.level"), 3);
+    EXPECT_FALSE(Exists("settings.json.tmp"));
+    EXPECT_FALSE(Exists("settings.backup.json.tmp"));
+    EXPECT_FALSE(Exists("settings.json.damaged-1")) << "the good file stays where it is";
+}
+
 TEST_F(Settings, AFailedWriteIsLoggedKeepsTheValuesAndIsTriedAgain) {
     SettingsStore store(folder());
     store.SetInt("kel.coins", 10);
