@@ -10,6 +10,7 @@
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 #include "_Game/Sources/Generated/Meta/MetaMatcher.h"
 #include "_KelmaroCommon/Scripts/Storage/IStorageService.h"
+#include "_KelmaroCommon/Scripts/Storage/StoredRange.h"
 
 namespace Kelmaro {
 
@@ -37,11 +38,13 @@ void InitializeSoundSystem::Initialize() {
 }
 
 void InitializeSoundSystem::InitMusicVolume(float defaultVolume) {
-    _contexts.meta().ReplaceMusicVolume(_storageService->GetFloat(SoundSettings::MusicVolumeKey, defaultVolume));
+    _contexts.meta().ReplaceMusicVolume(
+        Common::GetFloatWithin(*_storageService, SoundSettings::MusicVolumeKey, defaultVolume, 0, 1));
 }
 
 void InitializeSoundSystem::InitSfxVolume(float defaultVolume) {
-    _contexts.meta().ReplaceSoundEffectsVolume(_storageService->GetFloat(SoundSettings::SfxVolumeKey, defaultVolume));
+    _contexts.meta().ReplaceSoundEffectsVolume(
+        Common::GetFloatWithin(*_storageService, SoundSettings::SfxVolumeKey, defaultVolume, 0, 1));
 }
 
 void InitializeSoundSystem::InitMusicState(bool defaultState) {
