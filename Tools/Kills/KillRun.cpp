@@ -152,16 +152,16 @@ KillFigures KillRun::Run(int kills, int longestDelayMilliseconds) {
 
         const std::optional<std::string> first = child.ReadLine();
         if (!first) {
-            figures.faults.push_back(fmt::format("start {} did not say what it loaded (see {})", start,
-                                                 errorLog.string()));
+            figures.faults.push_back(
+                fmt::format("start {} did not say what it loaded (see {})", start, errorLog.string()));
             break;
         }
         const LoadedState loaded = LoadedState::FromLine(*first);
         const bool whole = loaded.coins == loaded.attempt;
         figures.wholeLoads += whole;
         if (!whole) {
-            figures.faults.push_back(fmt::format("start {} loaded a torn state: coins {}, attempt {}", start,
-                                                 loaded.coins, loaded.attempt));
+            figures.faults.push_back(
+                fmt::format("start {} loaded a torn state: coins {}, attempt {}", start, loaded.coins, loaded.attempt));
         }
         if (loaded.coins == lastFlushed) {
             ++figures.atLastFlush;

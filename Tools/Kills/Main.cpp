@@ -26,8 +26,9 @@ int main(int argc, char** argv) {
                     ->type_name("MS")
                     ->check(count);
                 app.add_flag("--child", child, "Be the game that saves, reporting each flush on standard output");
-                app.add_option("--flushes", flushes, "As the game that saves: flush this many times, or forever if "
-                                                     "negative");
+                app.add_option("--flushes", flushes,
+                               "As the game that saves: flush this many times, or forever if "
+                               "negative");
             })) {
         return *exitCode;
     }

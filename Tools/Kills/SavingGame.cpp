@@ -70,9 +70,8 @@ int SavingGame::Run(int flushes) {
     Engine::HeadlessHost host(_dataFolder, _seed);
     Engine::Application application(host, _contentFolder, Kelmaro::RegisterGameTypes);
     int errors = 0;
-    Engine::Log::written().Add([&errors](Engine::LogLevel level, std::string_view) {
-        errors += level == Engine::LogLevel::Error;
-    });
+    Engine::Log::written().Add(
+        [&errors](Engine::LogLevel level, std::string_view) { errors += level == Engine::LogLevel::Error; });
     bool booted = false;
     Engine::Lifetime listener;
     Kelmaro::BootStrapper::BootDone().Add(&listener, [&booted] { booted = true; });
