@@ -58,8 +58,8 @@ std::vector<StoredKey> StoredKeys() {
         {"kel.music", Kind::Bool, 1},
         {"kel.sfx", Kind::Bool, 1},
         {"kel.haptic", Kind::Bool, 0},
-        {"kel.Volume", Kind::Float, 0.75, 0, 1},
-        {"kel.sfxVolume", Kind::Float, 0.25, 0, 1},
+        {"kel.Volume", Kind::Float, -6.5, -80, 20},
+        {"kel.sfxVolume", Kind::Float, -12.5, -80, 20},
         {"kel.currentSkin", Kind::Text, "Green"},
         {"kel.debugCohort", Kind::Text, "A"},
     };
@@ -124,7 +124,7 @@ std::vector<BadSave> Cases() {
     json oneBad = GoodSave();
     oneBad["kel.resource.SoftCurrency"] = -50;
     oneBad["kel.characterLevel"] = "2";
-    oneBad["kel.Volume"] = 40.0;
+    oneBad["kel.Volume"] = 400.0;
     return {
         {"Truncated", good.substr(0, good.size() / 2), "", true, 0, {}},
         {"TruncatedWithAGoodBackup",

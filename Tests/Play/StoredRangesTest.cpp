@@ -27,8 +27,10 @@ protected:
               "kel.skinUnlockTokensGreen"}) {
             store.SetInt(key, bad);
         }
-        store.SetFloat("kel.Volume", static_cast<float>(bad));
-        store.SetFloat("kel.sfxVolume", bad < 0 ? -0.5f : 1.5f);
+        // Levels in decibels, beyond silence and beyond the loudest the mixer plays, or no number at all.
+        store.SetFloat("kel.Volume", bad < 0 ? -500.0f : 1e9f);
+        store.SetFloat("kel.sfxVolume",
+                       bad < 0 ? std::numeric_limits<float>::quiet_NaN() : std::numeric_limits<float>::infinity());
         store.SetInt("kel.resource.Key", 7);
         ASSERT_TRUE(store.Flush());
         BootedGameTest::SetUp();

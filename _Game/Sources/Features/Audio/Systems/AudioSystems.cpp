@@ -37,14 +37,18 @@ void InitializeSoundSystem::Initialize() {
     InitSfxState(true);
 }
 
+float InitializeSoundSystem::StoredLevel(std::string_view key, float defaultVolume) const {
+    // In decibels, as far as the mixer goes.
+    return Common::GetFloatWithin(*_storageService, key, defaultVolume, Engine::AudioMixer::Silence,
+                                  Engine::AudioMixer::Loudest);
+}
+
 void InitializeSoundSystem::InitMusicVolume(float defaultVolume) {
-    _contexts.meta().ReplaceMusicVolume(
-        Common::GetFloatWithin(*_storageService, SoundSettings::MusicVolumeKey, defaultVolume, 0, 1));
+    _contexts.meta().ReplaceMusicVolume(StoredLevel(SoundSettings::MusicVolumeKey, defaultVolume));
 }
 
 void InitializeSoundSystem::InitSfxVolume(float defaultVolume) {
-    _contexts.meta().ReplaceSoundEffectsVolume(
-        Common::GetFloatWithin(*_storageService, SoundSettings::SfxVolumeKey, defaultVolume, 0, 1));
+    _contexts.meta().ReplaceSoundEffectsVolume(StoredLevel(SoundSettings::SfxVolumeKey, defaultVolume));
 }
 
 void InitializeSoundSystem::InitMusicState(bool defaultState) {
