@@ -122,8 +122,10 @@ std::string KillFigures::ToText() const {
     std::string text = fmt::format(
         "kills {}\nstarts {}\nloads whole {}\nloads at the last finished flush {}\n"
         "loads one flush newer (finished, not yet reported) {}\nloads older than the last finished flush {}\n"
-        "files set aside {}\ntemporary files left after a start {}\nflushes {}\n",
-        kills, starts, wholeLoads, atLastFlush, oneFlushNewer, olderThanLastFlush, setAside, leftovers, flushes);
+        "files set aside {}\nhalf-written copies found at a start {}\ntemporary files left after a start {}\nflushes "
+        "{}\n",
+        kills, starts, wholeLoads, atLastFlush, oneFlushNewer, olderThanLastFlush, setAside, unfinishedWrites,
+        leftovers, flushes);
     for (const std::string& fault : faults) {
         text += fmt::format("fault: {}\n", fault);
     }
@@ -177,6 +179,7 @@ KillFigures KillRun::Run(int kills, int longestDelayMilliseconds) {
         }
         figures.setAside += loaded.setAside;
         figures.leftovers += loaded.leftovers;
+        figures.unfinishedWrites += loaded.unfinished;
         if (loaded.setAside > 0 || loaded.leftovers > 0) {
             figures.faults.push_back(fmt::format("start {} set {} files aside and left {} temporary files", start,
                                                  loaded.setAside, loaded.leftovers));

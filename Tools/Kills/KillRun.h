@@ -18,6 +18,7 @@ struct KillFigures {
     int olderThanLastFlush = 0;
     int setAside = 0;
     int leftovers = 0;
+    int unfinishedWrites = 0;
     int64_t flushes = 0;
     std::vector<std::string> faults;
 

@@ -48,14 +48,15 @@ int Count(const std::filesystem::path& folder, std::string_view part) {
 } // namespace
 
 std::string LoadedState::ToLine() const {
-    return fmt::format("loaded {} {} {} {}", coins, attempt, setAside, leftovers);
+    return fmt::format("loaded {} {} {} {} {}", coins, attempt, setAside, leftovers, unfinished);
 }
 
 LoadedState LoadedState::FromLine(const std::string& line) {
     std::istringstream words(line);
     std::string word;
     LoadedState state;
-    if (!(words >> word >> state.coins >> state.attempt >> state.setAside >> state.leftovers) || word != "loaded") {
+    if (!(words >> word >> state.coins >> state.attempt >> state.setAside >> state.leftovers >> state.unfinished) ||
+        word != "loaded") {
         throw Engine::Error("Expected what a start loaded, found \"{}\".", line);
     }
     return state;
@@ -67,6 +68,7 @@ SavingGame::SavingGame(std::filesystem::path dataFolder, std::filesystem::path c
 int SavingGame::Run(int flushes) {
     std::filesystem::create_directories(_dataFolder);
     const int setAsideBefore = Count(_dataFolder, ".damaged-");
+    const int unfinished = Count(_dataFolder, ".tmp");
     Engine::HeadlessHost host(_dataFolder, _seed);
     Engine::Application application(host, _contentFolder, Kelmaro::RegisterGameTypes);
     int errors = 0;
@@ -93,6 +95,7 @@ int SavingGame::Run(int flushes) {
     loaded.attempt = storage.GetInt(attemptKey, 0);
     loaded.setAside = Count(_dataFolder, ".damaged-") - setAsideBefore;
     loaded.leftovers = Count(_dataFolder, ".tmp");
+    loaded.unfinished = unfinished;
     Say(loaded.ToLine());
 
     int generation = std::max(loaded.coins, loaded.attempt);

@@ -14,6 +14,8 @@ struct LoadedState {
     /// Files that the start set aside as unreadable, and temporary files still there once it was up.
     int setAside = 0;
     int leftovers = 0;
+    /// Temporary files that a killed save had left, found before the start.
+    int unfinished = 0;
 
     std::string ToLine() const;
     /// Throws when the line is not one that ToLine makes.
