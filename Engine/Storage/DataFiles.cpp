@@ -63,6 +63,10 @@ private:
     int _descriptor;
 };
 
+std::filesystem::path TemporaryOf(const std::filesystem::path& file) {
+    return file.string() + ".tmp";
+}
+
 std::filesystem::path MakeFolderOf(const std::filesystem::path& file) {
     std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
     std::filesystem::create_directories(folder);
@@ -95,7 +99,7 @@ void AppendText(std::string_view fileName, std::string_view text) {
 
 void Replace(const std::filesystem::path& file, std::string_view contents) {
     const std::filesystem::path folder = MakeFolderOf(file);
-    const std::filesystem::path temporary = file.string() + ".tmp";
+    const std::filesystem::path temporary = TemporaryOf(file);
     try {
         const OpenFile output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
         output.Write(contents);
@@ -108,6 +112,11 @@ void Replace(const std::filesystem::path& file, std::string_view contents) {
     }
     std::filesystem::rename(temporary, file);
     OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void RemoveUnfinishedReplace(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(TemporaryOf(file), ignored);
 }
 
 std::filesystem::path SetAside(const std::filesystem::path& file) {

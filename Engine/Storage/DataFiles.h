@@ -16,6 +16,9 @@ void AppendText(std::string_view fileName, std::string_view text);
 /// Gives a file new contents in one step that a crash or a power cut cannot split.
 void Replace(const std::filesystem::path& file, std::string_view contents);
 
+/// Removes what a Replace of this file that was cut short left behind; the file itself is untouched.
+void RemoveUnfinishedReplace(const std::filesystem::path& file);
+
 /// Renames a file to the first free one of "<file>.damaged-1", "<file>.damaged-2", ..., and returns that.
 std::filesystem::path SetAside(const std::filesystem::path& file);
 

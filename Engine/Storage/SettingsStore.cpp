@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -31,12 +32,16 @@ SettingsJson SettingToJson(const Setting& value) {
     return std::visit([](const auto& plain) { return SettingsJson(plain); }, value);
 }
 
-Setting SettingFromJson(const std::string& key, const SettingsJson& json) {
+Setting SettingFromJson(const std::string& key, const nlohmann::json& json) {
     if (json.is_string()) {
         return json.get<std::string>();
     }
     if (json.is_number_float()) {
-        return json.get<float>();
+        const double number = json.get<double>();
+        if (std::abs(number) > std::numeric_limits<float>::max()) {
+            throw Error("\"{}\" is beyond the range of a float", key);
+        }
+        return static_cast<float>(number);
     }
     if (json.is_number_unsigned() ? std::in_range<int>(json.get<uint64_t>())
                                   : json.is_number_integer() && std::in_range<int>(json.get<int64_t>())) {
@@ -48,16 +53,17 @@ Setting SettingFromJson(const std::string& key, const SettingsJson& json) {
     throw Error("\"{}\" is not a 32-bit integer, a float or a text", key);
 }
 
-/// Null for a file that is missing, or damaged: then it is added to `damaged`.
-std::optional<SettingsJson> ReadSettings(const std::filesystem::path& file,
-                                         std::vector<std::filesystem::path>& damaged) {
+/// Null for a file that is missing, or damaged: then it is added to `damaged`. Read with double precision, so that a
+/// number too large for a float costs its own key and not the whole file.
+std::optional<nlohmann::json> ReadSettings(const std::filesystem::path& file,
+                                           std::vector<std::filesystem::path>& damaged) {
     std::error_code unreachable;
     if (!std::filesystem::exists(file, unreachable)) {
         return std::nullopt;
     }
     try {
         std::ifstream stream(file, std::ios::binary);
-        SettingsJson json = SettingsJson::parse(stream);
+        nlohmann::json json = nlohmann::json::parse(stream);
         if (!json.is_object()) {
             throw Error("it does not hold a JSON object");
         }
@@ -74,7 +80,11 @@ std::optional<SettingsJson> ReadSettings(const std::filesystem::path& file,
 SettingsStore::SettingsStore() : SettingsStore(Application::current().host().dataFolder()) {}
 
 SettingsStore::SettingsStore(std::filesystem::path folder) : _folder(std::move(folder)) {
-    std::optional<SettingsJson> json = ReadSettings(_folder / FileName, _damagedFiles);
+    // A copy half-written by a process that was killed is never read, and would otherwise stay for good.
+    for (const std::string_view name : {FileName, BackupName}) {
+        DataFiles::RemoveUnfinishedReplace(_folder / name);
+    }
+    std::optional<nlohmann::json> json = ReadSettings(_folder / FileName, _damagedFiles);
     if (json) {
         // Only looked at, so that a damaged copy is set aside rather than overwritten by the next flush.
         ReadSettings(_folder / BackupName, _damagedFiles);

@@ -122,12 +122,15 @@ TEST_F(PrefsStorageTest, ReadsWhatOthersWrote) {
     EXPECT_EQ(storage.GetLong("kel.int", 6), 6);
     EXPECT_THAT(storage.GetStringList("kel.int"), Optional(ElementsAre()));
 
+    // Damaged or hand-edited texts read as the default, or as no list, and never stop the reader.
     for (const char* key : {"kel.word", "kel.broken"}) {
-        EXPECT_THROW(storage.GetLong(key), Error) << key;
-        EXPECT_THROW(storage.GetDate(key), Error) << key;
+        EXPECT_EQ(storage.GetLong(key, 3), 3) << key;
+        EXPECT_EQ(storage.GetDate(key), Engine::DateTime{0}) << key;
     }
+    store.SetString("kel.vast", "99999999999999999999");
+    EXPECT_EQ(storage.GetLong("kel.vast", 3), 3);
     for (const char* key : {"kel.notList", "kel.broken", "kel.word"}) {
-        EXPECT_THROW(storage.GetStringList(key), Error) << key;
+        EXPECT_EQ(storage.GetStringList(key), std::nullopt) << key;
     }
 }
 

@@ -60,10 +60,12 @@ TEST_F(Settings, AMissingKeyOrAValueOfTheWrongTypeReadsAsTheDefault) {
     EXPECT_EQ(store.GetInt("kel.int", -1), -1);
 
     Write(SettingsStore::FileName,
-          R"({"kel.big": 9999999999, "kel.flag": true, "kel.ok": 2, "kel.inf": {"float": "inf"}})");
+          R"({"kel.big": 9999999999, "kel.flag": true, "kel.ok": 2, "kel.inf": {"float": "inf"}, "kel.vast": 1e300})");
     SettingsStore loaded(folder());
     EXPECT_FALSE(loaded.HasKey("kel.big"));
     EXPECT_FALSE(loaded.HasKey("kel.flag"));
+    EXPECT_FALSE(loaded.HasKey("kel.vast")) << "too large for a float, it costs its own key and not the file";
+    EXPECT_FALSE(std::filesystem::exists(file("settings.json.damaged-1")));
     EXPECT_EQ(loaded.GetInt("kel.ok"), 2);
     EXPECT_EQ(loaded.GetFloat("kel.inf"), std::numeric_limits<float>::infinity());
     EXPECT_THAT(logged, Contains(HasSubstr("\"kel.flag\" is not a 32-bit integer")));
@@ -102,6 +104,21 @@ TEST_F(Settings, WhenBothCopiesAreDamagedItStartsEmptyAndKeepsThem) {
     store.SetInt("kel.level", 1);
     EXPECT_TRUE(store.Flush());
     EXPECT_EQ(SettingsStore(folder()).GetInt("kel.level"), 1);
+}
+
+TEST_F(Settings, ACopyHalfWrittenByAKilledFlushIsIgnoredAndRemoved) {
+    {
+        SettingsStore store(folder());
+        store.SetInt("kel.level", 3);
+        ASSERT_TRUE(store.Flush());
+    }
+    Write("settings.json.tmp", "{\"kel.level\": 9");
+    Write("settings.backup.json.tmp", "");
+    const SettingsStore store(folder());
+    EXPECT_EQ(store.GetInt("kel.level"), 3);
+    EXPECT_FALSE(Exists("settings.json.tmp"));
+    EXPECT_FALSE(Exists("settings.backup.json.tmp"));
+    EXPECT_FALSE(Exists("settings.json.damaged-1")) << "the good file stays where it is";
 }
 
 TEST_F(Settings, AFailedWriteIsLoggedKeepsTheValuesAndIsTriedAgain) {

@@ -39,7 +39,10 @@ int64_t PrefsStorage::GetLong(std::string_view key, int64_t defaultValue) const 
     int64_t value = 0;
     const std::from_chars_result result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
-        throw Error("Expected a 64-bit integer under \"{}\", found \"{}\".", key, text);
+        // A damaged or hand-edited value must not stop whatever reads it.
+        Log::Warning("Expected a 64-bit integer under \"{}\", found \"{}\"; {} is used instead.", key, text,
+                     defaultValue);
+        return defaultValue;
     }
     return value;
 }
@@ -75,7 +78,7 @@ std::optional<std::vector<std::string>> PrefsStorage::GetStringList(std::string_
     const std::string text = Settings().GetString(key, "[]");
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_array()) {
-        throw Error("Expected a JSON list under \"{}\", found \"{}\".", key, text);
+        return std::nullopt;
     }
     std::vector<std::string> list;
     for (const nlohmann::json& element : json) {

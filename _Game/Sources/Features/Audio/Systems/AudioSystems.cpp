@@ -10,6 +10,7 @@
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 #include "_Game/Sources/Generated/Meta/MetaMatcher.h"
 #include "_KelmaroCommon/Scripts/Storage/IStorageService.h"
+#include "_KelmaroCommon/Scripts/Storage/StoredRange.h"
 
 namespace Kelmaro {
 
@@ -36,12 +37,18 @@ void InitializeSoundSystem::Initialize() {
     InitSfxState(true);
 }
 
+float InitializeSoundSystem::StoredLevel(std::string_view key, float defaultVolume) const {
+    // In decibels, as far as the mixer goes.
+    return Common::GetFloatWithin(*_storageService, key, defaultVolume, Engine::AudioMixer::Silence,
+                                  Engine::AudioMixer::Loudest);
+}
+
 void InitializeSoundSystem::InitMusicVolume(float defaultVolume) {
-    _contexts.meta().ReplaceMusicVolume(_storageService->GetFloat(SoundSettings::MusicVolumeKey, defaultVolume));
+    _contexts.meta().ReplaceMusicVolume(StoredLevel(SoundSettings::MusicVolumeKey, defaultVolume));
 }
 
 void InitializeSoundSystem::InitSfxVolume(float defaultVolume) {
-    _contexts.meta().ReplaceSoundEffectsVolume(_storageService->GetFloat(SoundSettings::SfxVolumeKey, defaultVolume));
+    _contexts.meta().ReplaceSoundEffectsVolume(StoredLevel(SoundSettings::SfxVolumeKey, defaultVolume));
 }
 
 void InitializeSoundSystem::InitMusicState(bool defaultState) {

@@ -46,6 +46,8 @@ public:
     void InitSfxState(bool defaultState);
 
 private:
+    float StoredLevel(std::string_view key, float defaultVolume) const;
+
     Contexts& _contexts;
     Engine::Injected<Common::IStorageService> _storageService{this};
 };

@@ -23,6 +23,7 @@
 #include "_Game/Sources/Generated/Meta/MetaMatcher.h"
 #include "_KelmaroCommon/Scripts/Pools/IObjectPoolService.h"
 #include "_KelmaroCommon/Scripts/Storage/IStorageService.h"
+#include "_KelmaroCommon/Scripts/Storage/StoredRange.h"
 
 #include <exception>
 
@@ -222,8 +223,9 @@ bool LevelAttemptSystem::Filter(MetaEntity entity) const {
 
 void LevelAttemptSystem::Execute(std::span<const MetaEntity> /*entities*/) {
     MetaContext& meta = _contexts.meta();
-    const int attempt = meta.hasCurrentLevelAttempt() ? meta.currentLevelAttempt().value + 1
-                                                      : _storageService->GetInt(LevelAttemptKey, 1);
+    const int attempt = meta.hasCurrentLevelAttempt()
+                            ? meta.currentLevelAttempt().value + 1
+                            : Common::GetIntWithin(*_storageService, LevelAttemptKey, 1, 1, Common::LargestStoredCount);
     meta.ReplaceCurrentLevelAttempt(attempt);
     _storageService->SetInt(LevelAttemptKey, attempt);
 }

@@ -8,6 +8,7 @@
 #include "_Game/Sources/Generated/Input/InputMatcher.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 #include "_KelmaroCommon/Scripts/Storage/IStorageService.h"
+#include "_KelmaroCommon/Scripts/Storage/StoredRange.h"
 
 namespace Kelmaro {
 
@@ -20,8 +21,10 @@ void InitGameStateSystem::Initialize() {
 }
 
 void InitGameStateSystem::OnBootDone() {
-    const int stored =
-        _storageService->GetInt(GameStateService::StartingGameStateKey, static_cast<int>(GameState::MainMenu));
+    // None would leave the game on no screen at all.
+    const int stored = Common::GetIntWithin(
+        *_storageService, GameStateService::StartingGameStateKey, static_cast<int>(GameState::MainMenu),
+        static_cast<int>(GameState::MainMenu), static_cast<int>(GameState::GameOver));
     _gameStateService->SetState(static_cast<GameState>(stored));
 }
 

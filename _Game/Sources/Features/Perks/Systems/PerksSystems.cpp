@@ -14,22 +14,28 @@
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 #include "_Game/Sources/Generated/Meta/MetaMatcher.h"
 #include "_KelmaroCommon/Scripts/Storage/IStorageService.h"
+#include "_KelmaroCommon/Scripts/Storage/StoredRange.h"
 
 namespace Kelmaro {
 
 LoadPerksLevelsSystem::LoadPerksLevelsSystem(Contexts& contexts) : _contexts(contexts) {}
 
+int LoadPerksLevelsSystem::Level(std::string_view key) const {
+    // -1: none bought.
+    return Common::GetIntWithin(*_storage, key, -1, -1, Common::LargestStoredLevel);
+}
+
 void LoadPerksLevelsSystem::Initialize() {
     using Keys = PerkLevelKeys;
     MetaContext& meta = _contexts.meta();
     // Replaced rather than set, so that pipelines initialised again over the same contexts reload in place.
-    meta.ReplaceHealthBoostLevel(_storage->GetInt(Keys::HealthBoost, -1));
-    meta.ReplaceAttackBoostLevel(_storage->GetInt(Keys::AttackBoost, -1));
-    meta.ReplaceEnemyHealthDecreaseLevel(_storage->GetInt(Keys::EnemyHealthDecrease, -1));
-    meta.ReplaceGoldBoostLevel(_storage->GetInt(Keys::GoldBoost, -1));
-    meta.ReplaceFreeRerollLevel(_storage->GetInt(Keys::FreeReroll, -1));
-    meta.ReplaceSimpleUpgradeMaxHealth(_storage->GetInt(Keys::SimpleHealth, -1));
-    meta.ReplaceSimpleUpgradeBaseDamage(_storage->GetInt(Keys::SimpleDamage, -1));
+    meta.ReplaceHealthBoostLevel(Level(Keys::HealthBoost));
+    meta.ReplaceAttackBoostLevel(Level(Keys::AttackBoost));
+    meta.ReplaceEnemyHealthDecreaseLevel(Level(Keys::EnemyHealthDecrease));
+    meta.ReplaceGoldBoostLevel(Level(Keys::GoldBoost));
+    meta.ReplaceFreeRerollLevel(Level(Keys::FreeReroll));
+    meta.ReplaceSimpleUpgradeMaxHealth(Level(Keys::SimpleHealth));
+    meta.ReplaceSimpleUpgradeBaseDamage(Level(Keys::SimpleDamage));
 }
 
 SetPlayerMaxHealthSystem::SetPlayerMaxHealthSystem(Contexts& contexts)

@@ -38,6 +38,8 @@ public:
     void Initialize() override;
 
 private:
+    int Level(std::string_view key) const;
+
     Contexts& _contexts;
     Engine::Injected<Common::IStorageService> _storage{this};
 };

@@ -5,6 +5,7 @@
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 #include "_Game/Sources/Generated/Meta/MetaMatcher.h"
 #include "_KelmaroCommon/Scripts/Storage/IStorageService.h"
+#include "_KelmaroCommon/Scripts/Storage/StoredRange.h"
 
 namespace Kelmaro {
 
@@ -13,9 +14,11 @@ LoadCharacterProgressionSystem::LoadCharacterProgressionSystem(Contexts& context
 void LoadCharacterProgressionSystem::Initialize() {
     using Keys = CharacterProgressionKeys;
     // Replaced rather than set, so that pipelines initialised again over the same contexts reload in place.
-    _contexts.meta().ReplaceCharacterProgression(
-        _storage->GetInt(Keys::CharacterLevel, 0), _storage->GetInt(Keys::AttackStat, 0),
-        _storage->GetInt(Keys::DefenceStat, 0), _storage->GetInt(Keys::HealthStat, 0));
+    const auto level = [this](std::string_view key) {
+        return Common::GetIntWithin(*_storage, key, 0, 0, Common::LargestStoredLevel);
+    };
+    _contexts.meta().ReplaceCharacterProgression(level(Keys::CharacterLevel), level(Keys::AttackStat),
+                                                 level(Keys::DefenceStat), level(Keys::HealthStat));
 }
 
 SaveCharacterProgressionSystem::SaveCharacterProgressionSystem(Contexts& contexts)

@@ -10,6 +10,7 @@
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 #include "_Game/Sources/Generated/Meta/MetaMatcher.h"
 #include "_KelmaroCommon/Scripts/Storage/IStorageService.h"
+#include "_KelmaroCommon/Scripts/Storage/StoredRange.h"
 
 #include <fmt/format.h>
 
@@ -32,7 +33,7 @@ InitResourceSystem::InitResourceSystem(Contexts& contexts) : _contexts(contexts)
 void InitResourceSystem::Initialize() {
     std::map<ResourceType, int> values = EmptyResources();
     for (auto& [type, amount] : values) {
-        amount = _storage->GetInt(ResourceKey(type), 0);
+        amount = Common::GetIntWithin(*_storage, ResourceKey(type), 0, 0, Common::LargestStoredCount);
     }
     _contexts.meta().ReplaceStoredResources(std::move(values));
 }

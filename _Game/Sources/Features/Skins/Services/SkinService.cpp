@@ -7,6 +7,7 @@
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 #include "_KelmaroCommon/Scripts/Storage/IStorageService.h"
+#include "_KelmaroCommon/Scripts/Storage/StoredRange.h"
 
 #include <algorithm>
 #include <limits>
@@ -87,7 +88,7 @@ bool SkinService::IsUnlocked(const Engine::Ref<Skin>& skin) const {
 }
 
 int SkinService::Multiplier(Rarity rarity) const {
-    return _storage.GetInt(MultiplierKey(rarity), 1);
+    return Common::GetIntWithin(_storage, MultiplierKey(rarity), 1, 1, static_cast<int>(LargestInt));
 }
 
 int SkinService::GetSkinCost(Rarity rarity) const {
@@ -130,7 +131,7 @@ void SkinService::AddUnlockToken(const Engine::Ref<Skin>& skin, bool isRV) {
 }
 
 int SkinService::GetUnlockTokens(const Engine::Ref<Skin>& skin) const {
-    return _storage.GetInt(TokensKey(*skin), 0);
+    return Common::GetIntWithin(_storage, TokensKey(*skin), 0, 0, Common::LargestStoredCount);
 }
 
 void SkinService::SetRVDelay(Rarity rarity) {
