@@ -13,6 +13,7 @@
 #include "_Game/Sources/Core/BootStrapper.h"
 #include "_Game/Sources/Core/GameTypes.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -50,7 +51,7 @@ public:
             application->RunFrame();
         }
         if (boots == before) {
-            Fuzz::Fault("the game did not start");
+            Fuzz::Fault("the game did not start within 20 seconds");
         }
     }
 
@@ -76,6 +77,20 @@ std::vector<std::string_view> Lines(std::string_view input) {
     return lines;
 }
 
+/// The first word, as the console reads it.
+std::string CommandOf(std::string_view line) {
+    std::string word;
+    for (const char letter : line.substr(std::min(line.size(), line.find_first_not_of(" \t")))) {
+        if (letter == ' ' || letter == '\t') {
+            break;
+        }
+        if (letter != '"') {
+            word += letter;
+        }
+    }
+    return word;
+}
+
 bool IsBlank(std::string_view line) {
     return line.find_first_not_of(" \t") == line.npos;
 }
@@ -92,6 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!game || inputsRun++ % RebootEvery == 0) {
         game.reset();
         game = std::make_unique<Game>();
+        // The engine's statics made while booting must outlive the game; ended at exit, it would go after them.
+        static const int ended = std::atexit([] { game.reset(); });
+        static_cast<void>(ended);
     }
     Fuzz::WatchOpens({game->content, Game::data.path()});
     for (const std::string_view line : Lines(input)) {
@@ -113,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                         complaint, why));
             }
         }
-        if (ran && line.find("ResetGame") != line.npos && game->boots == bootsBefore) {
+        if (ran && CommandOf(line) == "RestartGame" && game->boots == bootsBefore) {
             game->RunUntilBooted();
         }
     }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,13 @@ void CheckOpen(int folder, const char* name) {
     if (!watch.isOn || isChecking || !name) {
         return;
     }
+    // The fuzzer saves the input that faulted while that input still runs.
+    const std::string fileName = std::filesystem::path(name).filename().native();
+    for (const std::string_view saved : {"crash-", "timeout-", "oom-", "leak-", "slow-unit-"}) {
+        if (fileName.starts_with(saved)) {
+            return;
+        }
+    }
     isChecking = true;
     std::filesystem::path path(name);
     if (path.is_relative() && folder != AT_FDCWD) {
@@ -57,9 +65,13 @@ void CheckOpen(int folder, const char* name) {
             isAllowed = isAllowed || IsInside(resolved, allowed);
         }
     }
-    for (const char* system : {"/dev", "/proc", "/sys"}) {
+    // Text is drawn in the system's fonts, which fontconfig finds through its own files.
+    for (const char* system : {"/dev", "/proc", "/sys", "/etc/fonts", "/usr/share/fonts", "/usr/share/fontconfig",
+                               "/var/cache/fontconfig"}) {
         isAllowed = isAllowed || IsInside(resolved, system);
     }
+    const char* home = std::getenv("HOME");
+    isAllowed = isAllowed || (home && IsInside(resolved, std::filesystem::path(home) / ".cache/fontconfig"));
     isChecking = false;
     if (!isAllowed) {
         Fault(fmt::format("a file outside the allowed folders was opened: {} ({})", name, resolved.string()));
@@ -78,6 +90,7 @@ mode_t ModeOf(int flags, va_list& arguments) {
 } // namespace
 
 void Fault(std::string_view what) {
+    StopWatchingOpens();
     const std::string_view input = runningInput;
     std::fprintf(stderr, "\nFUZZ FAULT: %.*s\n", static_cast<int>(what.size()), what.data());
     if (!input.empty()) {
@@ -114,6 +127,7 @@ void StopWatchingOpens() {
 }
 
 std::string UnclearBecause(std::string_view message) {
+    const std::string_view input = runningInput;
     // What() texts of the standard library and the JSON parser: they say nothing of the file or what was expected.
     static constexpr std::array StandardTexts{
         "stoi",
@@ -139,9 +153,17 @@ std::string UnclearBecause(std::string_view message) {
     if (message.empty()) {
         return "the message is empty";
     }
+    const auto isLetter = [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_'; };
     for (const std::string_view text : StandardTexts) {
-        if (message.find(text) != message.npos) {
-            return fmt::format("it is a text of the standard library (\"{}\")", text);
+        if (input.find(text) != input.npos) {
+            continue; // quoted from the input
+        }
+        // Only whole words, since "stoi" also stands inside words that a player typed.
+        for (size_t at = message.find(text); at != message.npos; at = message.find(text, at + 1)) {
+            const size_t end = at + text.size();
+            if ((at == 0 || !isLetter(message[at - 1])) && (end == message.size() || !isLetter(message[end]))) {
+                return fmt::format("it is a text of the standard library (\"{}\")", text);
+            }
         }
     }
     return {};

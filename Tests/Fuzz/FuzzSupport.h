@@ -24,7 +24,8 @@ void WatchOpens(std::vector<std::filesystem::path> allowedFolders);
 void StopWatchingOpens();
 
 /// Empty when the message says what went wrong in words of this program; otherwise why it does not.
-/// Texts of the standard library and of the JSON parser, such as "stoi" or "bad variant access", are not clear.
+/// Texts of the standard library and of the JSON parser, such as "stoi" or "bad variant access", are not clear,
+/// unless the running input holds them, for a message may quote it.
 std::string UnclearBecause(std::string_view message);
 
 /// A fresh folder below the system's temporary one, removed with this object.
