@@ -18,6 +18,17 @@ bool IsPlainPath(std::string_view text) {
            path.lexically_normal().native() == text;
 }
 
+/// A link inside the content folder may lead out of it; what it leads to must still lie inside.
+bool LeadsInside(const std::filesystem::path& folder, std::string_view path) {
+    std::error_code failed;
+    const std::filesystem::path root = std::filesystem::canonical(folder, failed);
+    const std::filesystem::path target = std::filesystem::canonical(folder / path, failed);
+    if (failed) {
+        return false;
+    }
+    return std::mismatch(root.begin(), root.end(), target.begin(), target.end()).first == root.end();
+}
+
 } // namespace
 
 void Detail::ThrowWrongType(std::string_view path, const std::type_info& expected) {
@@ -25,9 +36,9 @@ void Detail::ThrowWrongType(std::string_view path, const std::type_info& expecte
 }
 
 bool Exists(std::string_view path) {
+    const std::filesystem::path& folder = Application::current().contentFolder();
     std::error_code ignored;
-    return IsPlainPath(path) &&
-           std::filesystem::is_regular_file(Application::current().contentFolder() / path, ignored);
+    return IsPlainPath(path) && std::filesystem::is_regular_file(folder / path, ignored) && LeadsInside(folder, path);
 }
 
 std::string ReadFile(std::string_view path) {
@@ -47,10 +58,11 @@ std::string ReadFile(std::string_view path) {
 std::vector<std::string> List(std::string_view folder) {
     const std::filesystem::path& root = Application::current().contentFolder();
     std::vector<std::string> paths;
-    if (IsPlainPath(folder) && std::filesystem::is_directory(root / folder)) {
+    if (IsPlainPath(folder) && std::filesystem::is_directory(root / folder) && LeadsInside(root, folder)) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-            if (entry.is_regular_file()) {
-                paths.push_back(entry.path().lexically_relative(root).generic_string());
+            const std::filesystem::path path = entry.path().lexically_relative(root);
+            if (entry.is_regular_file() && LeadsInside(root, path.native())) {
+                paths.push_back(path.generic_string());
             }
         }
     }

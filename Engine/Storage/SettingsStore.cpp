@@ -48,7 +48,13 @@ Setting SettingFromJson(const std::string& key, const nlohmann::json& json) {
         return json.get<int>();
     }
     if (json.contains(SpelledFloatKey)) {
-        return std::stof(json[SpelledFloatKey].get<std::string>());
+        const SettingsJson& spelled = json[SpelledFloatKey];
+        try {
+            return std::stof(spelled.get<std::string>());
+        } catch (const std::exception&) {
+            throw Error("\"{}\" holds {} where a float spelled out, such as \"inf\", was expected", key,
+                        json.dump(-1, ' ', false, SettingsJson::error_handler_t::replace));
+        }
     }
     throw Error("\"{}\" is not a 32-bit integer, a float or a text", key);
 }
@@ -69,7 +75,11 @@ std::optional<nlohmann::json> ReadSettings(const std::filesystem::path& file,
         }
         return json;
     } catch (const std::exception& error) {
-        Log::Warning("The settings file {} cannot be read: {}", file.string(), error.what());
+        // The parser's messages start with its own name for the error, which tells a player nothing.
+        const std::string_view problem = error.what();
+        const size_t nameEnd = problem.starts_with("[json.exception") ? problem.find("] ") : problem.npos;
+        Log::Warning("The settings file {} cannot be read: {}", file.string(),
+                     nameEnd == problem.npos ? problem : problem.substr(nameEnd + 2));
         damaged.push_back(file);
         return std::nullopt;
     }

@@ -10,6 +10,7 @@
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
 #include "_Game/Sources/Features/Dungeon/Services/DungeonService.h"
 #include "_Game/Sources/Features/Progression/Config/CharacterProgressionConfig.h"
+#include "_Game/Sources/Features/Resources/Services/ResourceService.h"
 #include "_Game/Sources/Features/Skins/Components/SkinComponents.h"
 #include "_Game/Sources/Features/Skins/Config/SkinConfigs.h"
 #include "_Game/Sources/Features/Skins/Services/SkinService.h"
@@ -215,6 +216,15 @@ TEST_F(ConsoleCommandsTest, TheResourceCommandsChangeTheAmountsTheMenuShowsAndTh
     EXPECT_EQ(TextOf(CoinsLabel), "25");
     EXPECT_EQ(TextOf(GemsLabel), "3");
     EXPECT_EQ(LitKeySlots(), 1);
+}
+
+TEST_F(ConsoleCommandsTest, AmountsStopAtTheLargestAndSmallestWholeNumberRatherThanWrapRound) {
+    for (const std::string line : {"AddCoins 2147483647", "AddCoins 2147483647", "AddGems -2147483648", "AddGems -1"}) {
+        ASSERT_TRUE(Run(line)) << line;
+    }
+    const auto& resources = core().Resolve<Kelmaro::ResourceService>();
+    EXPECT_EQ(resources.GetAmount(Kelmaro::ResourceType::SoftCurrency), std::numeric_limits<int>::max());
+    EXPECT_EQ(resources.GetAmount(Kelmaro::ResourceType::HardCurrency), std::numeric_limits<int>::min());
 }
 
 TEST_F(ConsoleCommandsTest, TheSkinCommandsUnlockAndEquipWhatTheShopShowsAndRefuseANameNoSkinHas) {

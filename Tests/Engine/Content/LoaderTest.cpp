@@ -7,7 +7,10 @@
 #include "Tests/Support/Probe.h"
 
 using namespace Engine;
+using testing::AllOf;
+using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -138,6 +141,26 @@ TEST_F(Content, StrictLoadingGivesOneMessageWithFilePathAndWhatWasExpected) {
                     testing::ThrowsMessage<ContentError>(HasSubstr(broken.message)))
             << broken.what;
     }
+}
+
+TEST_F(Content, ALinkThatLeadsOutOfTheContentFolderIsNoFileOfIt) {
+    const TemporaryFolder outside;
+    outside.Write("Bat.json", R"({"type": "EnemyConfig", "title": "outside"})");
+    std::filesystem::create_symlink(outside.path() / "Bat.json", content.path() / "Config/Away.json");
+    std::filesystem::create_directory_symlink(outside.path(), content.path() / "Away");
+    std::filesystem::create_symlink(content.path() / "Config/Bat.json", content.path() / "Config/Near.json");
+
+    for (const std::string path : {"Config/Away.json", "Away/Bat.json"}) {
+        EXPECT_FALSE(Resources::Exists(path)) << path;
+        EXPECT_THAT([&] { Resources::ReadFile(path); }, testing::Throws<ContentError>()) << path;
+        content.Write("Config/Bad.json", fmt::format(R"({{"type": "EnemyConfig", "next": "{}"}})", path));
+        EXPECT_THAT([] { Resources::Load<EnemyConfig>("Config/Bad.json"); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr("next: expected the path of a file in the content")))
+            << path;
+    }
+    EXPECT_THAT(Resources::List("Config"), AllOf(Not(Contains("Config/Away.json")), Contains("Config/Near.json")));
+    EXPECT_THAT(Resources::List("Away"), testing::IsEmpty());
+    EXPECT_EQ(Resources::Load<EnemyConfig>("Config/Near.json")->title, "bat") << "a link that stays inside is kept";
 }
 
 TEST_F(Content, SceneMessagesNameTheObjectAndComponent) {

@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 using namespace Engine;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -69,6 +71,24 @@ TEST_F(Settings, AMissingKeyOrAValueOfTheWrongTypeReadsAsTheDefault) {
     EXPECT_EQ(loaded.GetInt("kel.ok"), 2);
     EXPECT_EQ(loaded.GetFloat("kel.inf"), std::numeric_limits<float>::infinity());
     EXPECT_THAT(logged, Contains(HasSubstr("\"kel.flag\" is not a 32-bit integer")));
+}
+
+TEST_F(Settings, AValueThatCannotBeReadIsIgnoredWithAMessageInWords) {
+    Write(SettingsStore::FileName, R"({"kel.ok": 2, "kel.word": {"float": "lots"}, "kel.number": {"float": 3},
+        "kel.huge": {"float": "1e99"}})");
+    SettingsStore loaded(folder());
+    EXPECT_EQ(loaded.GetInt("kel.ok"), 2);
+    for (const std::string key : {"kel.word", "kel.number", "kel.huge"}) {
+        EXPECT_FALSE(loaded.HasKey(key));
+        EXPECT_THAT(logged, Contains(HasSubstr("\"" + key + "\" holds"))) << "the message names the key";
+    }
+    EXPECT_THAT(logged, Not(Contains(HasSubstr("stof"))));
+
+    Write(SettingsStore::FileName, "{\"kel.ok\": 2");
+    logged.clear();
+    SettingsStore{folder()};
+    EXPECT_THAT(logged,
+                Contains(AllOf(HasSubstr("cannot be read: parse error at line 1"), Not(HasSubstr("json.exception")))));
 }
 
 TEST_F(Settings, ADamagedFileIsSetAsideAndTheLastGoodCopyIsLoaded) {

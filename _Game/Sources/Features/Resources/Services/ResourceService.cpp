@@ -4,7 +4,21 @@
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace Kelmaro {
+
+namespace {
+
+/// Past the largest amount a purse stays full, and past the smallest it stays empty, rather than wrapping round.
+int SaturatedSum(int held, int64_t change) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<int64_t>(held + change, Limits::min(), Limits::max()));
+}
+
+} // namespace
 
 ResourceService::ResourceService(Contexts& contexts) : _contexts(contexts) {}
 
@@ -22,7 +36,8 @@ bool ResourceService::HasAmount(Resource worth) const {
 
 void ResourceService::Add(ResourceType currency, int amount) {
     std::map<ResourceType, int> values = _contexts.meta().storedResources().values;
-    values.at(currency) += amount;
+    int& held = values.at(currency);
+    held = SaturatedSum(held, amount);
     _contexts.meta().ReplaceStoredResources(std::move(values));
 }
 
@@ -31,7 +46,10 @@ void ResourceService::Add(Resource value) {
 }
 
 void ResourceService::Substract(ResourceType currencyType, int amount) {
-    Add(currencyType, -amount);
+    std::map<ResourceType, int> values = _contexts.meta().storedResources().values;
+    int& held = values.at(currencyType);
+    held = SaturatedSum(held, -int64_t{amount});
+    _contexts.meta().ReplaceStoredResources(std::move(values));
 }
 
 void ResourceService::Substract(Resource value) {
