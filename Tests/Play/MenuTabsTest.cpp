@@ -669,9 +669,14 @@ TEST_F(MenuTabsTest, TheAvailabilityArrowStaysHiddenThroughARunAndThePurchasesAf
     EXPECT_EQ(arrow->alpha, 0);
 }
 
-class MenuTabsPictureTest : public PictureTest<MenuTabsTest> {
+struct MenuShape {
+    int width;
+    int height;
+};
+
+class MenuTabsPictureTest : public PictureTest<MenuTabsTest>, public testing::WithParamInterface<MenuShape> {
 protected:
-    Engine::ScreenInfo pictureScreen() const override { return {1080, 1920, 400}; }
+    Engine::ScreenInfo pictureScreen() const override { return {GetParam().width, GetParam().height, 400}; }
 
     static void Command(std::string_view line) { ASSERT_TRUE(Engine::Commands().Execute(line)) << line; }
 
@@ -680,7 +685,7 @@ protected:
     void CheckAndSave(std::string_view name) {
         RunFrames(30);
         SCOPED_TRACE(name);
-        Capture(fmt::format("Menu-{}", name));
+        Capture(fmt::format("Menu-{}-{}x{}", name, GetParam().width, GetParam().height));
         std::optional<Rect> raisedTab;
         for (const char* tab : {"Shop", "Play", "Upgrades"}) {
             const Ref<GameObject> selected = Find(fmt::format("Main Menu/Tab Bar/{}/Selected", tab));
@@ -715,7 +720,7 @@ protected:
     }
 };
 
-TEST_F(MenuTabsPictureTest, EveryPageAndPopupShowsWhole) {
+TEST_P(MenuTabsPictureTest, EveryPageAndPopupShowsWhole) {
     Command("AddCoins 460");
     Command("AddKeys 1");
     RunFrames(2);
@@ -776,5 +781,12 @@ TEST_F(MenuTabsPictureTest, EveryPageAndPopupShowsWhole) {
     EXPECT_EQ(TextOf("Damage/Buy/Price"), "MAX");
     CheckAndSave("SimpleUpgradesMaxed");
 }
+
+// A tall phone and a landscape desktop window besides the design shape.
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuTabsPictureTest,
+                         testing::Values(MenuShape{1080, 1920}, MenuShape{1080, 2340}, MenuShape{1280, 720}),
+                         [](const testing::TestParamInfo<MenuShape>& shape) {
+                             return fmt::format("{}x{}", shape.param.width, shape.param.height);
+                         });
 
 } // namespace
