@@ -7,6 +7,7 @@
 #include "Engine/Publisher/Analytics.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Pointer.h"
@@ -687,10 +688,13 @@ protected:
         SCOPED_TRACE(name);
         Capture(fmt::format("Menu-{}-{}x{}", name, GetParam().width, GetParam().height));
         std::optional<Rect> raisedTab;
+        // Screen pixels in a design pixel: the gap is judged in design pixels, whatever the window's size.
+        float scale = 1;
         for (const char* tab : {"Shop", "Play", "Upgrades"}) {
             const Ref<GameObject> selected = Find(fmt::format("Main Menu/Tab Bar/{}/Selected", tab));
             if (selected->activeInHierarchy()) {
                 raisedTab = OnCanvas(*selected->transform().As<RectTransform>());
+                scale = selected->GetComponentInParent<Canvas>()->scaleFactor();
             }
         }
         ASSERT_TRUE(raisedTab) << "one tab is always the chosen one";
@@ -702,7 +706,7 @@ protected:
             EXPECT_FALSE(label->layout().overflows()) << label->gameObject()->name() << ": " << label->text();
             EXPECT_GE(label->layout().fontSize(), 34) << label->gameObject()->name();
             if (Engine::Ui::IsShown(*label->gameObject()) && !label->transform()->IsChildOf(tabBar)) {
-                EXPECT_GE(Gap(InkOf(*label), *raisedTab), 24.0f)
+                EXPECT_GE(Gap(InkOf(*label), *raisedTab) / scale, 24.0f)
                     << label->gameObject()->name() << " crowds the raised tab";
             }
         }
