@@ -1,9 +1,10 @@
 #include "Tests/Play/PictureTest.h"
 #include "Tests/Play/RunDriver.h"
 
+#include "Engine/Injection/SceneContainer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Injection/SceneContainer.h"
+#include "Engine/Ui/RectTransform.h"
 #include "Tools/Playtest/Touch.h"
 #include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
 #include "_Game/Sources/Features/Dungeon/Services/DungeonService.h"
@@ -39,9 +40,38 @@ class ScreenTourTest : public PictureTest<RunDriver>, public testing::WithParamI
 protected:
     Engine::ScreenInfo pictureScreen() const override { return {GetParam().width, GetParam().height, 400}; }
 
-    void Shoot(std::string_view name) {
-        Capture(fmt::format("{}-{}x{}", name, GetParam().width, GetParam().height));
+    std::unique_ptr<Engine::Bitmap> Shoot(std::string_view name) {
         shot.insert(std::string(name));
+        return Capture(fmt::format("{}-{}x{}", name, GetParam().width, GetParam().height));
+    }
+
+    /// Whether the picture shows the level camera's bare background at that point, where no art covers it.
+    static bool IsBare(const Engine::Bitmap& picture, float x, float y) {
+        const Engine::Color colour = picture.GetPixel(static_cast<int>(x), static_cast<int>(y));
+        const Engine::Color bare{0x2b / 255.0f, 0x6f / 255.0f, 0x9e / 255.0f, 1.0f};
+        return std::abs(colour.r - bare.r) + std::abs(colour.g - bare.g) + std::abs(colour.b - bare.b) < 0.05f;
+    }
+
+    /// The art fills the column from the top band down to the window's bottom edge, and the hero's stats sit under
+    /// the ground line of the fight strip, whatever the window's shape.
+    void ExpectTheLevelFillsTheWindow(const Engine::Bitmap& picture) const {
+        const float width = static_cast<float>(GetParam().width);
+        const float height = static_cast<float>(GetParam().height);
+        // Screen pixels in a design pixel, the design column being 1080 by at least 1920.
+        const float scale = std::min(width / 1080, height / 1920);
+        for (const float x : {width / 2 - 400 * scale, width / 2, width / 2 + 400 * scale}) {
+            EXPECT_FALSE(IsBare(picture, x, 3)) << "at the bottom edge, " << x;
+            EXPECT_FALSE(IsBare(picture, x, height - 190 * scale)) << "under the top band, " << x;
+        }
+        Engine::Ref<Engine::Transform> stats;
+        for (const Engine::Ref<Engine::Transform>& transform : Engine::FindObjectsOfType<Engine::Transform>()) {
+            if (transform->name() == "Player Health") {
+                stats = transform;
+            }
+        }
+        ASSERT_TRUE(stats);
+        EXPECT_LT(stats.As<Engine::RectTransform>()->worldCenter().y, ScreenAt({-3.4f, 4.6f, 0}).y)
+            << "the hero's stats stand under the ground it stands on";
     }
 
     /// Stores the level that plays next, as a player who has come that far would have it.
@@ -158,10 +188,9 @@ TEST_P(ScreenTourTest, ALostLevelOffersTheReviveAndThenShowsItsEnd) {
 }
 
 TEST_P(ScreenTourTest, EachZoneShowsItsBoardItsFightAndItsBoss) {
-    const std::vector<std::pair<std::string, std::string>> zones{
-        {"Pond", "Config/Dungeons/Pond5.json"},
-        {"Caves", "Config/Dungeons/Caves5.json"},
-        {"Peaks", "Config/Dungeons/Peaks5.json"}};
+    const std::vector<std::pair<std::string, std::string>> zones{{"Pond", "Config/Dungeons/Pond5.json"},
+                                                                 {"Caves", "Config/Dungeons/Caves5.json"},
+                                                                 {"Peaks", "Config/Dungeons/Peaks5.json"}};
     for (size_t zone = 0; zone < zones.size(); ++zone) {
         SCOPED_TRACE(zones[zone].first);
         KeepOnlyTheLastStage(zones[zone].second);
@@ -170,7 +199,7 @@ TEST_P(ScreenTourTest, EachZoneShowsItsBoardItsFightAndItsBoss) {
         GrowTheHero(4 + 3 * static_cast<int>(zone));
         ASSERT_TRUE(StartLevel());
         Step(TourSettleFrames);
-        Shoot(fmt::format("{}-Board", zones[zone].first));
+        ExpectTheLevelFillsTheWindow(*Shoot(fmt::format("{}-Board", zones[zone].first)));
         PlayThrough(zones[zone].first, true);
         for (const char* phase : {"Board", "HeroAttack", "BossWarning", "BossAttack"}) {
             EXPECT_TRUE(shot.contains(fmt::format("{}-{}", zones[zone].first, phase))) << phase;
