@@ -7,6 +7,7 @@
 #include "Engine/Publisher/Analytics.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Pointer.h"
@@ -669,9 +670,14 @@ TEST_F(MenuTabsTest, TheAvailabilityArrowStaysHiddenThroughARunAndThePurchasesAf
     EXPECT_EQ(arrow->alpha, 0);
 }
 
-class MenuTabsPictureTest : public PictureTest<MenuTabsTest> {
+struct MenuShape {
+    int width;
+    int height;
+};
+
+class MenuTabsPictureTest : public PictureTest<MenuTabsTest>, public testing::WithParamInterface<MenuShape> {
 protected:
-    Engine::ScreenInfo pictureScreen() const override { return {1080, 1920, 400}; }
+    Engine::ScreenInfo pictureScreen() const override { return {GetParam().width, GetParam().height, 400}; }
 
     static void Command(std::string_view line) { ASSERT_TRUE(Engine::Commands().Execute(line)) << line; }
 
@@ -680,12 +686,15 @@ protected:
     void CheckAndSave(std::string_view name) {
         RunFrames(30);
         SCOPED_TRACE(name);
-        Capture(fmt::format("Menu-{}", name));
+        Capture(fmt::format("Menu-{}-{}x{}", name, GetParam().width, GetParam().height));
         std::optional<Rect> raisedTab;
+        // Screen pixels in a design pixel: the gap is judged in design pixels, whatever the window's size.
+        float scale = 1;
         for (const char* tab : {"Shop", "Play", "Upgrades"}) {
             const Ref<GameObject> selected = Find(fmt::format("Main Menu/Tab Bar/{}/Selected", tab));
             if (selected->activeInHierarchy()) {
                 raisedTab = OnCanvas(*selected->transform().As<RectTransform>());
+                scale = selected->GetComponentInParent<Canvas>()->scaleFactor();
             }
         }
         ASSERT_TRUE(raisedTab) << "one tab is always the chosen one";
@@ -697,7 +706,7 @@ protected:
             EXPECT_FALSE(label->layout().overflows()) << label->gameObject()->name() << ": " << label->text();
             EXPECT_GE(label->layout().fontSize(), 34) << label->gameObject()->name();
             if (Engine::Ui::IsShown(*label->gameObject()) && !label->transform()->IsChildOf(tabBar)) {
-                EXPECT_GE(Gap(InkOf(*label), *raisedTab), 24.0f)
+                EXPECT_GE(Gap(InkOf(*label), *raisedTab) / scale, 24.0f)
                     << label->gameObject()->name() << " crowds the raised tab";
             }
         }
@@ -715,7 +724,7 @@ protected:
     }
 };
 
-TEST_F(MenuTabsPictureTest, EveryPageAndPopupShowsWhole) {
+TEST_P(MenuTabsPictureTest, EveryPageAndPopupShowsWhole) {
     Command("AddCoins 460");
     Command("AddKeys 1");
     RunFrames(2);
@@ -776,5 +785,12 @@ TEST_F(MenuTabsPictureTest, EveryPageAndPopupShowsWhole) {
     EXPECT_EQ(TextOf("Damage/Buy/Price"), "MAX");
     CheckAndSave("SimpleUpgradesMaxed");
 }
+
+// A tall phone and a landscape desktop window besides the design shape.
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuTabsPictureTest,
+                         testing::Values(MenuShape{1080, 1920}, MenuShape{1080, 2340}, MenuShape{1280, 720}),
+                         [](const testing::TestParamInfo<MenuShape>& shape) {
+                             return fmt::format("{}x{}", shape.param.width, shape.param.height);
+                         });
 
 } // namespace
