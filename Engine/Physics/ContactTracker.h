@@ -4,6 +4,7 @@
 #include "Engine/Physics/ColliderBase.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace Engine {
@@ -23,14 +24,15 @@ public:
                                                 isInOrder ? forA : forB, isInOrder ? forB : forA});
         pair.forFirst.collider = &second;
         pair.forSecond.collider = &first;
+        pair.met = static_cast<uint32_t>(_current.size());
     }
 
     /// Compares this step's pairs with the last step's and tells the listeners: exits, then enters, then stays,
     /// each in the order in which the pairs' colliders began. They may change or destroy anything meanwhile.
     /// The lists are kept from step to step, so that a step in the usual run of play allocates nothing.
     void Finish() {
-        // Stable, so that of a pair met through several shapes the first one met leads.
-        std::ranges::stable_sort(_current, {}, &Pair::key);
+        // Of a pair met through several shapes, the first one met leads. (A stable sort would want a buffer.)
+        std::ranges::sort(_current, {}, [](const Pair& pair) { return std::tuple(pair.key(), pair.met); });
         MergeRepeats();
         _exits.clear();
         _enters.clear();
@@ -83,6 +85,8 @@ private:
         bool isTrigger = false;
         CollisionType forFirst;
         CollisionType forSecond;
+        /// How many records of the step came before this one.
+        uint32_t met = 0;
 
         Key key() const { return {firstSerial, secondSerial}; }
     };
