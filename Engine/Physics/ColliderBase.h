@@ -39,6 +39,17 @@ private:
     template <class ColliderType, class CollisionType>
     friend class ContactTracker;
 
+    /// A listener on the collider's object or its body's, found once rather than on every contact.
+    struct KnownListener {
+        Ref<Component> component;
+        ContactListener* calls = nullptr;
+    };
+
+    std::vector<KnownListener> _listeners;
+    /// What the list was made from: the versions of the two objects' components, and the body's object.
+    uint32_t _listenersOwnVersion = 0;
+    uint32_t _listenersBodyVersion = 0;
+    ObjectId _listenersBodyObject;
     bool _isTrigger = false;
     float _friction = 0.4f;
     float _bounciness = 0;

@@ -3,7 +3,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/ColliderBase.h"
 
-#include <map>
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace Engine {
 
@@ -18,49 +20,49 @@ public:
         const bool isInOrder = a._serial < b._serial;
         ColliderType& first = isInOrder ? a : b;
         ColliderType& second = isInOrder ? b : a;
-        const auto [place, isNew] = _current.try_emplace(Key{first._serial, second._serial});
-        Pair& pair = place->second;
-        if (isNew) {
-            pair = {first,
-                    second,
-                    first._serial,
-                    second._serial,
-                    isTrigger,
-                    isInOrder ? forA : forB,
-                    isInOrder ? forB : forA};
-            pair.forFirst.collider = &second;
-            pair.forSecond.collider = &first;
-        } else {
-            AddPoints(pair.forFirst, isInOrder ? forA : forB);
-            AddPoints(pair.forSecond, isInOrder ? forB : forA);
-        }
+        Pair& pair = _current.emplace_back(Pair{first, second, first._serial, second._serial, isTrigger,
+                                                isInOrder ? forA : forB, isInOrder ? forB : forA});
+        pair.forFirst.collider = &second;
+        pair.forSecond.collider = &first;
+        pair.met = static_cast<uint32_t>(_current.size());
     }
 
     /// Compares this step's pairs with the last step's and tells the listeners: exits, then enters, then stays,
     /// each in the order in which the pairs' colliders began. They may change or destroy anything meanwhile.
+    /// The lists are kept from step to step, so that a step in the usual run of play allocates nothing.
     void Finish() {
-        std::vector<Pair> exits;
-        std::vector<Pair> enters;
-        std::vector<Pair> stays;
-        for (auto& [key, pair] : _previous) {
-            if (!_current.contains(key) && IsSameLife(pair)) {
-                pair.forFirst.contactCount = 0;
-                pair.forSecond.contactCount = 0;
-                exits.push_back(pair);
+        // Of a pair met through several shapes, the first one met leads. (A stable sort would want a buffer.)
+        std::ranges::sort(_current, {}, [](const Pair& pair) { return std::tuple(pair.key(), pair.met); });
+        MergeRepeats();
+        _exits.clear();
+        _enters.clear();
+        _stays.clear();
+        auto before = _previous.begin();
+        auto now = _current.begin();
+        while (before != _previous.end() || now != _current.end()) {
+            if (now == _current.end() || (before != _previous.end() && before->key() < now->key())) {
+                if (IsSameLife(*before)) {
+                    Pair& exit = _exits.emplace_back(*before);
+                    exit.forFirst.contactCount = 0;
+                    exit.forSecond.contactCount = 0;
+                }
+                ++before;
+            } else if (before == _previous.end() || now->key() < before->key()) {
+                _enters.push_back(*now++);
+            } else {
+                _stays.push_back(*now++);
+                ++before;
             }
         }
-        for (const auto& [key, pair] : _current) {
-            (_previous.contains(key) ? stays : enters).push_back(pair);
-        }
-        _previous = std::move(_current);
+        std::swap(_previous, _current);
         _current.clear();
-        for (const Pair& pair : exits) {
+        for (const Pair& pair : _exits) {
             Tell(pair, Event::Exit);
         }
-        for (const Pair& pair : enters) {
+        for (const Pair& pair : _enters) {
             Tell(pair, Event::Enter);
         }
-        for (const Pair& pair : stays) {
+        for (const Pair& pair : _stays) {
             Tell(pair, Event::Stay);
         }
     }
@@ -73,6 +75,7 @@ public:
 private:
     enum class Event { Enter, Stay, Exit };
     using Key = std::pair<uint32_t, uint32_t>;
+    using KnownListener = typename ColliderBase::KnownListener;
 
     struct Pair {
         Ref<ColliderType> first;
@@ -82,7 +85,25 @@ private:
         bool isTrigger = false;
         CollisionType forFirst;
         CollisionType forSecond;
+        /// How many records of the step came before this one.
+        uint32_t met = 0;
+
+        Key key() const { return {firstSerial, secondSerial}; }
     };
+
+    /// Folds each run of records of one pair into its first.
+    void MergeRepeats() {
+        size_t kept = 0;
+        for (size_t i = 0; i < _current.size(); ++i) {
+            if (kept > 0 && _current[kept - 1].key() == _current[i].key()) {
+                AddPoints(_current[kept - 1].forFirst, _current[i].forFirst);
+                AddPoints(_current[kept - 1].forSecond, _current[i].forSecond);
+            } else if (kept++ != i) {
+                _current[kept - 1] = _current[i];
+            }
+        }
+        _current.resize(kept);
+    }
 
     static void AddPoints(CollisionType& to, const CollisionType& from) {
         for (int i = 0; i < from.contactCount && to.contactCount < static_cast<int>(to.points.size()); ++i) {
@@ -95,35 +116,54 @@ private:
                pair.second->_serial == pair.secondSerial;
     }
 
-    static void Tell(const Pair& pair, Event event) {
+    void Tell(const Pair& pair, Event event) {
         TellSide(pair.first, pair.second, pair.isTrigger, pair.forFirst, event);
         TellSide(pair.second, pair.first, pair.isTrigger, pair.forSecond, event);
     }
 
-    /// The listeners on the collider's object hear, and those on its body's object if that is another.
-    static void TellSide(const Ref<ColliderType>& self, const Ref<ColliderType>& other, bool isTrigger,
-                         const CollisionType& record, Event event) {
-        if (!self || !other) {
-            return;
+    /// The listeners on the collider's object and on its body's object, made again only when either object's
+    /// components have changed or the collider has joined another body.
+    static const std::vector<KnownListener>& ListenersOf(ColliderType& collider) {
+        const GameObject& own = *collider.gameObject();
+        const auto body = collider.attachedRigidbody();
+        const GameObject* bodyObject =
+            body && body->gameObject() != collider.gameObject() ? body->gameObject().get() : nullptr;
+        const ObjectId bodyId = bodyObject ? bodyObject->objectId() : ObjectId{};
+        const uint32_t bodyVersion = bodyObject ? bodyObject->componentsVersion() : 0;
+        if (collider._listenersOwnVersion == own.componentsVersion() && collider._listenersBodyObject == bodyId &&
+            collider._listenersBodyVersion == bodyVersion) {
+            return collider._listeners;
         }
-        std::vector<Ref<Component>> listeners;
-        const auto gather = [&listeners](const GameObject& object) {
+        collider._listeners.clear();
+        const auto gather = [&collider](const GameObject& object) {
             for (const std::unique_ptr<Component>& component : object.components()) {
-                if (dynamic_cast<ContactListener*>(component.get())) {
-                    listeners.emplace_back(component.get());
+                if (auto* calls = dynamic_cast<ContactListener*>(component.get())) {
+                    collider._listeners.push_back({component.get(), calls});
                 }
             }
         };
-        gather(*self->gameObject());
-        if (const auto body = self->attachedRigidbody(); body && body->gameObject() != self->gameObject()) {
-            gather(*body->gameObject());
+        gather(own);
+        if (bodyObject) {
+            gather(*bodyObject);
         }
-        for (const Ref<Component>& listener : listeners) {
-            if (!listener || !listener->gameObject()->activeInHierarchy() || !other) {
+        collider._listenersOwnVersion = own.componentsVersion();
+        collider._listenersBodyObject = bodyId;
+        collider._listenersBodyVersion = bodyVersion;
+        return collider._listeners;
+    }
+
+    void TellSide(const Ref<ColliderType>& self, const Ref<ColliderType>& other, bool isTrigger,
+                  const CollisionType& record, Event event) {
+        if (!self || !other) {
+            return;
+        }
+        // A copy, since a listener may add or remove components as it hears.
+        _telling.assign(ListenersOf(*self).begin(), ListenersOf(*self).end());
+        for (const KnownListener& listener : _telling) {
+            if (!listener.component || !listener.component->gameObject()->activeInHierarchy() || !other) {
                 continue;
             }
-            auto& calls = dynamic_cast<ContactListener&>(*listener);
-            Guarded([&] { Deliver(calls, isTrigger, record, event); }, listener.get());
+            Guarded([&] { Deliver(*listener.calls, isTrigger, record, event); }, listener.component.get());
         }
     }
 
@@ -151,8 +191,13 @@ private:
         }
     }
 
-    std::map<Key, Pair> _previous;
-    std::map<Key, Pair> _current;
+    /// Each step's pairs, in the order of their keys once the step is finished.
+    std::vector<Pair> _previous;
+    std::vector<Pair> _current;
+    std::vector<Pair> _exits;
+    std::vector<Pair> _enters;
+    std::vector<Pair> _stays;
+    std::vector<KnownListener> _telling;
 };
 
 } // namespace Engine

@@ -9,7 +9,6 @@
 #include "Engine/Physics/Rigidbody2D.h"
 
 #include <optional>
-#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -37,7 +36,7 @@ private:
     World2D& _owner;
 };
 
-/// Keeps what the solver saw of each contact in the running step.
+/// Keeps what the solver saw of each contact in the running step, in a table that keeps its room from step to step.
 class World2D::StepListener final : public b2ContactListener {
 public:
     struct Seen {
@@ -46,10 +45,10 @@ public:
     };
 
     void PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) override {
-        const auto [place, isNew] = seen.try_emplace(contact);
+        const auto [seen, isNew] = Place(contact);
         if (isNew) {
-            place->second.relativeVelocity = FromB2(contact->GetFixtureB()->GetBody()->GetLinearVelocity()) -
-                                             FromB2(contact->GetFixtureA()->GetBody()->GetLinearVelocity());
+            seen.relativeVelocity = FromB2(contact->GetFixtureB()->GetBody()->GetLinearVelocity()) -
+                                    FromB2(contact->GetFixtureA()->GetBody()->GetLinearVelocity());
         }
     }
 
@@ -58,10 +57,70 @@ public:
         for (int i = 0; i < impulse->count; ++i) {
             total += impulse->normalImpulses[i];
         }
-        seen[contact].normalImpulse += total;
+        Place(contact).first.normalImpulse += total;
     }
 
-    std::unordered_map<const b2Contact*, Seen> seen;
+    const Seen* Find(const b2Contact* contact) const {
+        if (_slots.empty()) {
+            return nullptr;
+        }
+        for (size_t i = Hash(contact);; i = (i + 1) & (_slots.size() - 1)) {
+            if (_slots[i].contact == contact) {
+                return &_slots[i].seen;
+            }
+            if (!_slots[i].contact) {
+                return nullptr;
+            }
+        }
+    }
+
+    void Clear() {
+        if (_count > 0) {
+            std::ranges::fill(_slots, Slot{});
+            _count = 0;
+        }
+    }
+
+private:
+    struct Slot {
+        const b2Contact* contact = nullptr;
+        Seen seen;
+    };
+
+    size_t Hash(const b2Contact* contact) const {
+        return (reinterpret_cast<uintptr_t>(contact) >> 4) * 0x9E3779B97F4A7C15ull >> 7 & (_slots.size() - 1);
+    }
+
+    /// The contact's entry, and whether it is new.
+    std::pair<Seen&, bool> Place(const b2Contact* contact) {
+        // At most half full, so that a search ends soon.
+        if (2 * (_count + 1) > _slots.size()) {
+            Grow();
+        }
+        size_t i = Hash(contact);
+        while (_slots[i].contact && _slots[i].contact != contact) {
+            i = (i + 1) & (_slots.size() - 1);
+        }
+        const bool isNew = !_slots[i].contact;
+        if (isNew) {
+            _slots[i].contact = contact;
+            ++_count;
+        }
+        return {_slots[i].seen, isNew};
+    }
+
+    void Grow() {
+        std::vector<Slot> old = std::exchange(_slots, std::vector<Slot>(std::max<size_t>(64, 2 * _slots.size())));
+        _count = 0;
+        for (const Slot& slot : old) {
+            if (slot.contact) {
+                Place(slot.contact).first = slot.seen;
+            }
+        }
+    }
+
+    std::vector<Slot> _slots;
+    size_t _count = 0;
 };
 
 World2D::World2D() : _filter(std::make_unique<LayerFilter>(*this)), _listener(std::make_unique<StepListener>()) {
@@ -173,7 +232,7 @@ void World2D::CatchUp() {
 
 void World2D::Simulate(float seconds) {
     CatchUp();
-    _listener->seen.clear();
+    _listener->Clear();
     for (size_t i = 0; i < _bodies.size(); ++i) {
         if (const Ref<Rigidbody2D> body = _bodies[i];
             body && body->_body->IsBullet() && body->_body->GetType() == b2_dynamicBody) {
@@ -217,11 +276,10 @@ void World2D::GatherContacts() {
             b2WorldManifold manifold;
             contact->GetWorldManifold(&manifold);
             const Vector2 normal = FromB2(manifold.normal);
-            const auto seen = _listener->seen.find(contact);
-            const Vector2 relative = seen != _listener->seen.end()
-                                         ? seen->second.relativeVelocity
-                                         : FromB2(bodyB.GetLinearVelocity()) - FromB2(bodyA.GetLinearVelocity());
-            const float impulse = seen != _listener->seen.end() ? seen->second.normalImpulse : 0.0f;
+            const StepListener::Seen* seen = _listener->Find(contact);
+            const Vector2 relative =
+                seen ? seen->relativeVelocity : FromB2(bodyB.GetLinearVelocity()) - FromB2(bodyA.GetLinearVelocity());
+            const float impulse = seen ? seen->normalImpulse : 0.0f;
             forA.relativeVelocity = relative;
             forB.relativeVelocity = -relative;
             forA.impulse = -normal * impulse;
@@ -306,17 +364,18 @@ std::optional<Sweep> SweepAgainst(const Rounded& still, const b2Transform& still
     return std::nullopt;
 }
 
-/// Every fixture whose box meets the given one.
-std::vector<b2Fixture*> FixturesIn(const b2World& world, const b2AABB& box) {
+/// Every fixture whose box meets the given one, in place of what `found` held.
+void FixturesIn(const b2World& world, const b2AABB& box, std::vector<b2Fixture*>& found) {
     struct Gather final : b2QueryCallback {
+        explicit Gather(std::vector<b2Fixture*>& into) : found(into) {}
         bool ReportFixture(b2Fixture* fixture) override {
             found.push_back(fixture);
             return true;
         }
-        std::vector<b2Fixture*> found;
-    } gather;
+        std::vector<b2Fixture*>& found;
+    } gather(found);
+    found.clear();
     world.QueryAABB(&gather, box);
-    return std::move(gather.found);
 }
 
 } // namespace
@@ -336,7 +395,9 @@ CastHit2D World2D::CircleCast(Vector2 origin, float radius, Vector2 direction, f
     const b2Transform start(ToB2(origin), b2Rot(0));
     CastHit2D best;
     uint32_t bestSerial = 0;
-    for (b2Fixture* fixture : FixturesIn(*_world, box)) {
+    std::vector<b2Fixture*> found;
+    FixturesIn(*_world, box, found);
+    for (b2Fixture* fixture : found) {
         Collider2D* collider = ColliderOf(*fixture);
         if (!collider || !layers.Contains(collider->_layer)) {
             continue;
@@ -382,7 +443,8 @@ void World2D::SweepFastBodies() {
             own->GetShape()->ComputeAABB(&before, start, 0);
             box.Combine(before);
             const Rounded moving(*own->GetShape(), 0);
-            for (b2Fixture* other : FixturesIn(*_world, box)) {
+            FixturesIn(*_world, box, _nearby);
+            for (b2Fixture* other : _nearby) {
                 Collider2D* still = ColliderOf(*other);
                 // Solid pairs are the library's own continuous collision; this catches what it leaves to triggers.
                 if (!still || other->GetBody() == body || (!own->IsSensor() && !other->IsSensor()) ||

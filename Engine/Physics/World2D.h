@@ -8,6 +8,7 @@
 #include <array>
 
 class b2Body;
+class b2Fixture;
 class b2World;
 
 namespace Engine {
@@ -82,6 +83,8 @@ private:
         float radians = 0;
     };
     std::vector<FastStart> _fastStarts;
+    /// Room for the shapes near a fast body, kept from step to step.
+    std::vector<b2Fixture*> _nearby;
 };
 
 } // namespace Engine

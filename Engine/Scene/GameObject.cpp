@@ -143,6 +143,7 @@ Component& GameObject::Attach(const ObjectType& type) {
         throw Error("{} is not a component.", TypeName(type.info));
     }
     Component& component = *_components.emplace_back(static_cast<Component*>(made.release()));
+    ++_componentsVersion;
     component._gameObject = this;
     component._type = &type;
     return component;

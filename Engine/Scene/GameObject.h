@@ -55,6 +55,9 @@ public:
 
     /// In the order they were added; the transform is the first.
     std::span<const std::unique_ptr<Component>> components() const { return _components; }
+    /// Changes whenever a component is added or removed, so that lists made from the components can tell they are
+    /// stale.
+    uint32_t componentsVersion() const { return _componentsVersion; }
     /// The live list, for walks that change nothing; Transform::children gives a copy.
     std::span<const std::unique_ptr<GameObject>> children() const { return _children; }
 
@@ -141,6 +144,7 @@ private:
     /// Set on root objects only.
     Scene* _scene = nullptr;
     int _layer = 0;
+    uint32_t _componentsVersion = 1;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     /// Still being put together, or a template: its behaviours must not wake.

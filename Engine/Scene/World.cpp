@@ -184,6 +184,7 @@ void World::FinishDestructions() {
             }
             auto& siblings = component->_gameObject->_components;
             const auto place = std::ranges::find(siblings, component.get(), &std::unique_ptr<Component>::get);
+            ++component->_gameObject->_componentsVersion;
             const std::unique_ptr<Component> removed = std::move(*place);
             siblings.erase(place);
         }

@@ -3,6 +3,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Reflection/TypeRegistry.h"
+#include "Tests/Engine/Entities/AllocationCounter.h"
 #include "Tests/Support/EngineTest.h"
 
 #include <fmt/format.h>
@@ -238,6 +239,29 @@ TEST_F(Physics2DTest, SwitchingAColliderOffEndsItsContactsWithAnExit) {
     Simulate(1);
     EXPECT_THAT(gate->heard, testing::ElementsAre("trigger enter Ball", "trigger stay Ball", "trigger exit Ball",
                                                   "trigger enter Ball"));
+}
+
+TEST_F(Physics2DTest, AListenerAddedDuringAContactHearsItsStays) {
+    LoadScene(R"([
+        {"name": "Gate", "components": {"BoxCollider2D": {"isTrigger": true}}},
+        {"name": "Ball", "components": {"Rigidbody2D": {"gravityScale": 0}, "CircleCollider2D": {}}}])");
+    Simulate(2);
+    const Ref<ContactRecorder> gate = Find("Gate")->AddComponent<ContactRecorder>();
+    Simulate(2);
+    EXPECT_THAT(gate->heard, testing::ElementsAre("trigger stay Ball", "trigger stay Ball"));
+}
+
+TEST_F(Physics2DTest, StepsWithOngoingContactsAllocateNothing) {
+    LoadScene(fmt::format(R"([{}, {{"name": "Gate", "components": {{"BoxCollider2D": {{"isTrigger": true}}}}}},
+        {{"name": "Ball", "position": [0, 0.5], "components": {{"Rigidbody2D": {{}}, "CircleCollider2D": {{}}}}}},
+        {{"name": "Dart", "position": [-3, 0.5], "components": {{"Rigidbody2D": {{"gravityScale": 0,
+            "velocity": [0.5, 0], "continuous": true}}, "CircleCollider2D": {{"radius": 0.1}}}}}}])",
+                          Floor));
+    // The ball settles on the floor inside the gate, and the dart drifts on towards them.
+    Simulate(30);
+    const EntitiesTest::AllocationScope scope;
+    Simulate(10);
+    EXPECT_EQ(scope.count(), 0);
 }
 
 TEST_F(Physics2DTest, ABodyOutOfTheSimulationNeitherMovesNorTouches) {
