@@ -252,6 +252,22 @@ TEST_F(RunViewsTest, TheMenuSwitchesFollowTheCompletedLevels) {
     EXPECT_EQ(TextOf("Ui/Chapter"), "Chapter 6");
 }
 
+TEST_F(RunViewsTest, AMenuSwitchInAPlaceWithoutLevelsShowsUnlessItIsTheKindThatHides) {
+    // The start-up scene's container knows the contexts and the settings, but no levels to count.
+    LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Boot"}}},
+                  {"name": "Bare Ui", "components": {"RectTransform": {}, "Canvas": {}}, "children": [
+                    {"name": "Unlock", "components": {"EnableOnLevelCompleted": {"level": 5}}},
+                    {"name": "Lock", "components": {"EnableOnLevelCompleted": {"level": 5, "disable": true}}}]}])",
+              "Bare");
+    RunFrames();
+    EXPECT_TRUE(Find("Bare Ui/Unlock")->activeSelf());
+    EXPECT_FALSE(Find("Bare Ui/Lock")->activeSelf());
+    EnterState(GameState::Gameplay);
+    RunFrames(2);
+    EXPECT_TRUE(Find("Bare Ui/Unlock")->activeSelf()) << "a change of state checks again, with the same answer";
+    EXPECT_FALSE(Find("Bare Ui/Lock")->activeSelf());
+}
+
 TEST_F(RunViewsTest, ResourceViewsShowOwnedAndGatheredAmounts) {
     MetaContext& meta = contexts().meta();
     meta.ReplaceStoredResources({{ResourceType::SoftCurrency, 120},

@@ -193,7 +193,9 @@ void EnableOnLevelCompleted::Describe(Engine::Fields& fields) {
 
 void EnableOnLevelCompleted::Init() {
     _listener = ListenToGameState(*_contexts, this);
-    _dungeonService->ProgressChanged().Add(this, &EnableOnLevelCompleted::Check);
+    for (IDungeonProgress* progress : _dungeonService.all()) {
+        progress->ProgressChanged().Add(this, &EnableOnLevelCompleted::Check);
+    }
 }
 
 void EnableOnLevelCompleted::Start() {
@@ -206,7 +208,12 @@ void EnableOnLevelCompleted::OnAnyGameState(MetaEntity /*entity*/, const GameSta
 }
 
 void EnableOnLevelCompleted::Check() {
-    const bool reached = _dungeonService->GetTotalCompletedLevels() >= level;
+    const std::vector<IDungeonProgress*> progress = _dungeonService.all();
+    if (progress.empty()) {
+        gameObject()->SetActive(!disable);
+        return;
+    }
+    const bool reached = progress.front()->GetTotalCompletedLevels() >= level;
     gameObject()->SetActive(reached != disable);
 }
 

@@ -134,7 +134,8 @@ private:
 
     MetaEntity _listener;
     Engine::Injected<Contexts> _contexts{this};
-    Engine::Injected<IDungeonProgress> _dungeonService{this};
+    /// Empty in a scene that has no levels to count; the switch then keeps to its plain state.
+    Engine::InjectedList<IDungeonProgress> _dungeonService{this};
 };
 
 /// The summary of a lost level: the chapter, and how many of its stages were cleared.
