@@ -34,6 +34,7 @@
 #include "_Game/Sources/Generated/Game/GameContext.h"
 #include "_Game/Sources/Generated/Game/GameMatcher.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
+#include "_Game/Sources/Generated/Meta/MetaMatcher.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -512,12 +513,19 @@ TEST_F(FightTest, ADeadEnemysCoinsFlyToTheCounterAndAddUpToItsReward) {
         int reward;
         size_t coins;
     };
+    // Every coin that lands and then the rest, even a rest of nothing, tell the counter by a replacement.
+    int additions = 0;
+    Engine::Lifetime watch;
+    meta().GetGroup(MetaMatcher::RoundResources()).onEntityUpdated.Add(&watch, [&additions](auto&&...) {
+        ++additions;
+    });
     const auto flyingCoins = [] {
         return std::ranges::count_if(Engine::FindObjectsOfType<Engine::Transform>(),
                                      [](const auto& transform) { return transform->name() == "Reward Coin"; });
     };
     for (const Case& death : {Case{25, 2}, Case{7, 0}, Case{30, 3}}) {
         meta().ReplaceRoundResources({});
+        additions = 0;
         const GameEntity enemy = Enemy(fmt::format("Rich{}", death.reward), 1.0f, EnemyType::Default, 1);
         enemy.ReplaceEnemyCoinReward(death.reward);
         enemy.isKilled(true);
@@ -528,6 +536,7 @@ TEST_F(FightTest, ADeadEnemysCoinsFlyToTheCounterAndAddUpToItsReward) {
         RunFor(0.3f);
         EXPECT_EQ(Coins(), death.reward);
         EXPECT_EQ(flyingCoins(), 0) << "the coins are back in their pool";
+        EXPECT_EQ(additions, static_cast<int>(death.coins) + 1) << death.reward;
     }
     const GameEntity poor = Enemy("Poor", 1.0f, EnemyType::Default, 1);
     poor.isKilled(true);

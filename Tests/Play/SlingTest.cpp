@@ -1,15 +1,20 @@
 #include "Tests/Play/SlingBoardTest.h"
 
+#include "Engine/Content/Resources.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Injection/SceneContainer.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Transform.h"
 #include "_Game/Sources/Features/Bubbles/Components/BubbleComponents.h"
 #include "_Game/Sources/Features/CombatClock/Components/CombatClockComponents.h"
 #include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
 #include "_Game/Sources/Features/Physics/Components/PhysicsComponents.h"
+#include "_Game/Sources/Features/SceneObjects/GameObjectEntity.h"
 #include "_Game/Sources/Features/Shuriken/Components/ShurikenComponents.h"
+#include "_Game/Sources/Features/Shuriken/Config/ShurikenConfig.h"
 #include "_Game/Sources/Features/Shuriken/Systems/ShurikenFlightSystems.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/ContextsExtensions.h"
@@ -17,7 +22,9 @@
 #include "_Game/Sources/Generated/Game/GameMatcher.h"
 #include "_Game/Sources/Generated/Input/InputContext.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
+#include "_KelmaroCommon/Scripts/Pools/IObjectPoolService.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <fstream>
 
@@ -214,6 +221,54 @@ TEST_F(SlingTest, ThePhaseWaitsForAHitBubbleToComeToRestEvenShortOfTheCollector)
     RunFrames(2);
     EXPECT_EQ(clockProgressions, 2) << "it came to rest on the board, which ends the phase as well";
     EXPECT_NEAR(Find("Bubble")->transform()->position().y, -2.2f, 0.05f) << "on the floor, not in the collector";
+}
+
+TEST_F(SlingTest, TheWallSystemsSpareOperationsBreakAShurikenIntoABurstAndMirrorItsVelocity) {
+    LoadBoard("", 0);
+    Engine::Container& core = Engine::SceneContainer::Of("Core");
+    Kelmaro::ShurikenConfig& config = core.Resolve<Kelmaro::ShurikenConfig>();
+    config.destroyParticleTemplate = Engine::Resources::Load<Engine::GameObject>("Templates/PlayerBulletHit.json");
+    Kelmaro::ShurikenHitObstacleSystem walls(contexts());
+    core.Inject(walls);
+    Kelmaro::Common::IObjectPoolService& pool = core.Resolve<Kelmaro::Common::IObjectPoolService>();
+
+    struct Row {
+        const char* what;
+        Engine::Vector2 normal;
+        int contacts;
+        Engine::Vector2 velocity;
+    };
+    const Row rows[] = {
+        {"off a floor, the fall turns into a rise", {0, 1}, 1, {3, 4}},
+        {"off a side wall, the sideways part turns", {-1, 0}, 1, {-3, -4}},
+        {"off a slope of 45 degrees, the parts swap", {-0.70710678f, 0.70710678f}, 1, {-4, 3}},
+        {"without a contact point nothing changes", {0, 1}, 0, {3, -4}},
+    };
+    const GameEntity shuriken = Shuriken();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        shuriken.rigidbody2D().value->velocity({3, -4});
+        Engine::Collision2D collision;
+        collision.points[0].normal = row.normal;
+        collision.contactCount = row.contacts;
+        Kelmaro::ShurikenHitObstacleSystem::MirrorVelocity(shuriken, collision);
+        EXPECT_NEAR(shuriken.rigidbody2D().value->velocity().x, row.velocity.x, 1e-4f);
+        EXPECT_NEAR(shuriken.rigidbody2D().value->velocity().y, row.velocity.y, 1e-4f);
+    }
+
+    const Engine::Ref<Engine::GameObject> object = pool.Create(config.template_, {1.5f, 2, 0});
+    RunFrames(1);
+    const GameEntity broken = object->RequireComponent<Kelmaro::GameObjectEntity>()->Entity();
+    ASSERT_TRUE(broken.isShuriken());
+    walls.BreakShuriken(broken);
+    RunFrames(1);
+    EXPECT_FALSE(broken.isEnabled()) << "back in the pool, the shuriken's entity is gone";
+    EXPECT_FALSE(object->activeSelf());
+    const auto bursts = Engine::FindObjectsOfType<Engine::Transform>();
+    EXPECT_TRUE(std::ranges::any_of(bursts, [](const Engine::Ref<Engine::Transform>& burst) {
+        return burst->name().starts_with("PlayerBulletHit") && glm::distance(burst->position(), {1.5f, 2, 0}) < 1e-4f;
+    })) << "the burst stands where the shuriken was";
+    config.destroyParticleTemplate = nullptr;
 }
 
 } // namespace

@@ -69,11 +69,10 @@ void RewardCoinsOnEntityDeathSystem::Execute(std::span<const GameEntity> entitie
         for (int coin = 0; coin < drop.coins; ++coin) {
             Drop(start, counter, moneyPerCoin, run);
         }
-        if (drop.rest > 0) {
-            const float landing = _config->dropDuration + _config->collectDuration + _config->collectDelay;
-            const int rest = drop.rest;
-            Engine::Tweens::DelayedCall(_flights, landing, [this, rest, run] { AddCoins(rest, run); });
-        }
+        // The rest is added even when it is nothing, so that the counter always hears that the reward is complete.
+        const float landing = _config->dropDuration + _config->collectDuration + _config->collectDelay;
+        const int rest = drop.rest;
+        Engine::Tweens::DelayedCall(_flights, landing, [this, rest, run] { AddCoins(rest, run); });
     }
 }
 

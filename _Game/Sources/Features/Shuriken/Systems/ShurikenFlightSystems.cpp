@@ -44,6 +44,27 @@ void ShurikenHitObstacleSystem::Execute(InputEntity /*contact*/, GameEntity shur
     shuriken.ReplaceBounceCount(shuriken.hasBounceCount() ? shuriken.bounceCount().value + 1 : 1);
 }
 
+void ShurikenHitObstacleSystem::BreakShuriken(GameEntity shuriken) {
+    if (!shuriken.isEnabled() || !shuriken.hasGameObject()) {
+        return;
+    }
+    const Engine::Ref<Engine::GameObject> object = shuriken.gameObject().instance;
+    if (_config->destroyParticleTemplate) {
+        _poolService->Create(_config->destroyParticleTemplate, object->transform()->position());
+    }
+    _poolService->Destroy(object);
+}
+
+void ShurikenHitObstacleSystem::MirrorVelocity(GameEntity shuriken, const Engine::Collision2D& collision) {
+    if (!shuriken.hasRigidbody2D() || collision.contacts().empty()) {
+        return;
+    }
+    const Engine::Vector2 normal = collision.contacts().front().normal;
+    const Engine::Ref<Engine::Rigidbody2D> body = shuriken.rigidbody2D().value;
+    const Engine::Vector2 velocity = body->velocity();
+    body->velocity(velocity - 2.0f * glm::dot(velocity, normal) * normal);
+}
+
 ShurikenCollisionsBubbleSystem::ShurikenCollisionsBubbleSystem(Contexts& contexts)
     : Collision2DReactiveSystem(contexts, CollisionEventType::Enter) {}
 

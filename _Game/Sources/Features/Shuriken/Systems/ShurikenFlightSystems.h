@@ -3,6 +3,7 @@
 #include "Engine/Entities/Collector.h"
 #include "Engine/Entities/Systems.h"
 #include "Engine/Injection/Injected.h"
+#include "Engine/Physics/Collision.h"
 #include "_Game/Sources/Features/Physics/Systems/ContactReactiveSystems.h"
 #include "_Game/Sources/Generated/Game/GameEntity.h"
 
@@ -20,14 +21,24 @@ class ShurikenConfig;
 void StopShuriken(GameEntity shuriken);
 
 /// Counts each wall that a shuriken bounces off; the physics does the bounce.
-class ShurikenHitObstacleSystem final : public Collision2DReactiveSystem {
+class ShurikenHitObstacleSystem final : public Collision2DReactiveSystem, public Engine::Injectable {
 public:
     explicit ShurikenHitObstacleSystem(Contexts& contexts);
+
+    /// Ends a shuriken on the spot: a burst where it is, and its object back to the pool. The walls keep shurikens
+    /// in play, so the fixed step does not call it.
+    void BreakShuriken(GameEntity shuriken);
+    /// Turns a shuriken's velocity back off the wall, mirrored about the normal of the collision's first contact;
+    /// the physics bounces shurikens itself, so the fixed step does not call it either.
+    static void MirrorVelocity(GameEntity shuriken, const Engine::Collision2D& collision);
 
 private:
     bool FilterDetectorEntity(GameEntity entity) const override { return entity.isShuriken(); }
     bool FilterColliderEntity(GameEntity entity) const override { return entity.isObstacle(); }
     void Execute(InputEntity contact, GameEntity shuriken, GameEntity obstacle) override;
+
+    Engine::Injected<Common::IObjectPoolService> _poolService{this};
+    Engine::Injected<ShurikenConfig> _config{this};
 };
 
 /// A solid armoured bubble loses its armour to a shuriken and lets the next one through to hit it.
