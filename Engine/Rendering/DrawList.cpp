@@ -110,8 +110,8 @@ bool DrawList::IsOutOfSight(Rect rect) const {
     return high.x < clip.x || high.y < clip.y || low.x > clip.x + clip.width || low.y > clip.y + clip.height;
 }
 
-TextureRegion DrawList::RegionOf(const Texture& texture, Vector2 drawnSize, bool repeats) {
-    return _device.RegionOf(texture, drawnSize, repeats);
+TextureRegion DrawList::RegionOf(const Texture& texture, Vector2 drawnSize, TextureWrap wrap) {
+    return _device.RegionOf(texture, drawnSize, wrap);
 }
 
 uint32_t DrawList::Reserve(unsigned texture, size_t indexCount) {
@@ -162,7 +162,7 @@ void DrawList::AddImage(const Texture& texture, Rect rect, Color color, Rect uv)
     }
     const bool repeats = uv.x < 0 || uv.y < 0 || uv.x + uv.width > 1 || uv.y + uv.height > 1;
     const Vector2 whole = glm::abs(rect.size() * _pixelScale / uv.size());
-    PushQuad(RegionOf(texture, whole, repeats), rect, uv, color);
+    PushQuad(RegionOf(texture, whole, repeats ? TextureWrap::Repeat : TextureWrap::Inside), rect, uv, color);
 }
 
 void DrawList::AddSliced(const Sprite& sprite, Rect rect, Color color, float borderScale, Rect visible) {
@@ -188,7 +188,7 @@ void DrawList::AddSliced(const Sprite& sprite, Rect rect, Color color, float bor
     const float vs[] = {0, border.y / size.y, 1 - border.w / size.y, 1};
     const Rect shown{rect.x + visible.x * rect.width, rect.y + visible.y * rect.height, visible.width * rect.width,
                      visible.height * rect.height};
-    const TextureRegion region = RegionOf(sprite, size * borderScale * _pixelScale, false);
+    const TextureRegion region = RegionOf(sprite, size * borderScale * _pixelScale, TextureWrap::Inside);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect cell{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
@@ -210,7 +210,7 @@ void DrawList::AddTiled(const Sprite& sprite, Rect rect, Vector2 tileSize, Color
     if (IsOutOfSight(rect) || tileSize.x <= 0 || tileSize.y <= 0) {
         return;
     }
-    const TextureRegion region = RegionOf(sprite, tileSize * _pixelScale, false);
+    const TextureRegion region = RegionOf(sprite, tileSize * _pixelScale, TextureWrap::Inside);
     int placed = 0;
     for (float y = rect.y; y < rect.y + rect.height && placed < MostTiles; y += tileSize.y) {
         const float height = std::min(tileSize.y, rect.y + rect.height - y);
@@ -226,7 +226,13 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const ui
     if (indices.empty() || vertices.empty()) {
         return;
     }
-    const TextureRegion region = texture ? RegionOf(*texture, drawnSize * _pixelScale, false) : _device.WhiteRegion();
+    // Coordinates beyond the picture have always met its stretched edges; those within it may share the atlas.
+    const bool isInside = std::ranges::all_of(vertices, [](const Vertex& vertex) {
+        return vertex.uv.x >= 0 && vertex.uv.x <= 1 && vertex.uv.y >= 0 && vertex.uv.y <= 1;
+    });
+    const TextureRegion region =
+        texture ? RegionOf(*texture, drawnSize * _pixelScale, isInside ? TextureWrap::Inside : TextureWrap::Clamp)
+                : _device.WhiteRegion();
     const uint32_t first = Reserve(region.texture, indices.size());
     for (const Vertex& vertex : vertices) {
         PushVertex(region, vertex);
@@ -255,7 +261,8 @@ void DrawList::AddLine(std::span<const LinePoint> input, const Sprite* sprite, b
     // One screen pixel of fading on each side gives a smooth edge without multisampling.
     const float feather = 1 / std::max(std::max(_pixelScale.x, _pixelScale.y), 1e-6f);
     const TextureRegion region =
-        sprite ? RegionOf(*sprite, Vector2{length, points.front().width} * _pixelScale, false) : _device.WhiteRegion();
+        sprite ? RegionOf(*sprite, Vector2{length, points.front().width} * _pixelScale, TextureWrap::Inside)
+               : _device.WhiteRegion();
 
     const size_t count = points.size();
     const uint32_t first = Reserve(region.texture, (count - 1) * 18);

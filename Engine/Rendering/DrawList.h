@@ -16,6 +16,7 @@ class Sprite;
 class TextLayout;
 class Texture;
 struct TextureRegion;
+enum class TextureWrap;
 
 struct Vertex {
     Vector3 position;
@@ -100,7 +101,7 @@ private:
 
     Vector2 ToPixels(Vector3 local) const;
     bool IsOutOfSight(Rect rect) const;
-    TextureRegion RegionOf(const Texture& texture, Vector2 drawnSize, bool repeats);
+    TextureRegion RegionOf(const Texture& texture, Vector2 drawnSize, TextureWrap wrap);
     /// Makes the last batch one that can take this many more indices; returns the number of the next vertex.
     uint32_t Reserve(unsigned texture, size_t indexCount);
     void PushVertex(const TextureRegion& region, const Vertex& vertex);

@@ -35,7 +35,7 @@ bool TakesPart(const Renderer& renderer, std::span<const std::string> passTags) 
         return true;
     }
     // A renderer without a material takes part in what the default material does.
-    const std::vector<std::string> defaultTags{"DepthOnly"};
+    static const std::vector<std::string> defaultTags{"DepthOnly"};
     const std::vector<std::string>& tags = renderer.material ? renderer.material->passTags : defaultTags;
     return std::ranges::any_of(passTags,
                                [&](const std::string& tag) { return std::ranges::find(tags, tag) != tags.end(); });
@@ -86,7 +86,7 @@ public:
 
     void DrawRenderers(const FilteringSettings& filter, std::span<const std::string> passTags,
                        Ref<Material> overrideMaterial) override {
-        DrawList list(_device);
+        DrawList& list = _frame.ListFor(_device);
         list.Begin(_camera.viewProjection(), pixels(), overrideMaterial.get());
         for (const Ref<Renderer>& renderer : _frame.VisibleRenderers(_camera, filter, passTags)) {
             list.ResetState();
@@ -111,6 +111,10 @@ private:
     Ref<RenderTexture> _target;
     std::map<std::string, Ref<RenderTexture>> _temporaries;
 };
+
+FrameRenderer::FrameRenderer() = default;
+
+FrameRenderer::~FrameRenderer() = default;
 
 void FrameRenderer::Remove(Renderer& renderer) {
     RemoveFrom(_renderers, renderer);
@@ -144,10 +148,22 @@ void FrameRenderer::Remove(VirtualCamera& camera) {
 }
 
 std::vector<Ref<Camera>> FrameRenderer::cameras() {
+    return OrderedCameras();
+}
+
+const std::vector<Ref<Camera>>& FrameRenderer::OrderedCameras() {
     std::erase_if(_cameras, [](const Ref<Camera>& camera) { return !camera; });
-    std::vector<Ref<Camera>> ordered = _cameras;
-    std::ranges::stable_sort(ordered, {}, [](const Ref<Camera>& camera) { return camera->depth; });
-    return ordered;
+    _orderedCameras.assign(_cameras.begin(), _cameras.end());
+    std::ranges::stable_sort(_orderedCameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    return _orderedCameras;
+}
+
+DrawList& FrameRenderer::ListFor(GraphicsDevice& device) {
+    // Kept from frame to frame, so that its buffers are not made again each time.
+    if (!_list || &_list->_device != &device) {
+        _list.reset(new DrawList(device));
+    }
+    return *_list;
 }
 
 Ref<VirtualCamera> FrameRenderer::activeVirtualCamera() {
@@ -161,19 +177,13 @@ Ref<VirtualCamera> FrameRenderer::activeVirtualCamera() {
     return best;
 }
 
-std::vector<Ref<Renderer>> FrameRenderer::VisibleRenderers(const Camera& camera, const FilteringSettings& filter,
-                                                           std::span<const std::string> passTags) {
+std::span<const Ref<Renderer>> FrameRenderer::VisibleRenderers(const Camera& camera, const FilteringSettings& filter,
+                                                               std::span<const std::string> passTags) {
     std::erase_if(_renderers, [](const Ref<Renderer>& renderer) { return !renderer; });
-    struct Entry {
-        Ref<Renderer> renderer;
-        bool isOpaque;
-        int order;
-        float distance;
-        int made;
-    };
     const Vector3 eye = camera.transform()->position();
     const Vector3 forward = camera.transform()->forward();
-    std::vector<Entry> entries;
+    std::vector<SortEntry>& entries = _sortEntries;
+    entries.clear();
     for (const Ref<Renderer>& renderer : _renderers) {
         const int layer = renderer->gameObject()->layer();
         const bool isOpaque = IsOpaque(*renderer);
@@ -185,7 +195,7 @@ std::vector<Ref<Renderer>> FrameRenderer::VisibleRenderers(const Camera& camera,
         entries.push_back({renderer, isOpaque, renderer->effectiveSortingOrder(),
                            glm::dot(renderer->transform()->position() - eye, forward), renderer->GetInstanceID()});
     }
-    std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
+    std::ranges::sort(entries, [](const SortEntry& a, const SortEntry& b) {
         if (a.isOpaque != b.isOpaque) {
             return a.isOpaque;
         }
@@ -197,11 +207,11 @@ std::vector<Ref<Renderer>> FrameRenderer::VisibleRenderers(const Camera& camera,
         }
         return a.made < b.made;
     });
-    std::vector<Ref<Renderer>> ordered;
-    for (const Entry& entry : entries) {
-        ordered.push_back(entry.renderer);
+    _visible.clear();
+    for (const SortEntry& entry : entries) {
+        _visible.push_back(entry.renderer);
     }
-    return ordered;
+    return _visible;
 }
 
 void FrameRenderer::RenderCamera(GraphicsDevice& device, Camera& camera, Vector2 screenSize) {
@@ -211,7 +221,9 @@ void FrameRenderer::RenderCamera(GraphicsDevice& device, Camera& camera, Vector2
     const Rect pixels = camera.pixelRect();
     device.Clear(pixels, camera.clearsBackground ? std::optional(camera.backgroundColor) : std::nullopt, true);
 
-    std::vector<RenderPass*> passes;
+    // A camera's passes run before the next camera's, so one list serves them all.
+    std::vector<RenderPass*>& passes = _passes;
+    passes.clear();
     std::erase_if(_configurations, [](const auto& configuration) { return !configuration; });
     for (const Ref<RendererConfiguration>& configuration : _configurations) {
         for (const Ref<RenderFeature>& feature : configuration->features) {
@@ -252,7 +264,9 @@ void FrameRenderer::RenderCamera(GraphicsDevice& device, Camera& camera, Vector2
 
 void FrameRenderer::DrawFrame(GraphicsDevice& device, Vector2 screenSize) {
     device.statistics = {};
-    const std::vector<Ref<Camera>> ordered = cameras();
+    // Copied, since drawing a camera may add or remove others.
+    std::vector<Ref<Camera>>& ordered = _drawnCameras;
+    ordered = OrderedCameras();
     for (const Ref<Camera>& camera : ordered) {
         if (camera->targetTexture) {
             RenderCamera(device, *camera, screenSize);
@@ -277,7 +291,7 @@ void FrameRenderer::DrawDebugLines(GraphicsDevice& device, Vector2 screenSize) {
     if (!debug.isShown || !camera || camera->targetTexture) {
         return;
     }
-    DrawList list(device);
+    DrawList& list = ListFor(device);
     list.Begin(camera->viewProjection(), camera->pixelRect());
     // Two screen pixels wide, whatever the zoom.
     const float width = 2 * camera->viewSize().y / std::max(camera->pixelRect().height, 1.0f);
@@ -291,12 +305,13 @@ void FrameRenderer::DrawDebugLines(GraphicsDevice& device, Vector2 screenSize) {
 
 void FrameRenderer::DrawOverlays(GraphicsDevice& device, Vector2 screenSize) {
     std::erase_if(_overlays, [](const Ref<IOverlay>& overlay) { return !overlay; });
-    std::vector<Ref<IOverlay>> ordered = _overlays;
+    std::vector<Ref<IOverlay>>& ordered = _orderedOverlays;
+    ordered.assign(_overlays.begin(), _overlays.end());
     std::ranges::stable_sort(ordered, {}, [](const Ref<IOverlay>& overlay) { return overlay->overlayOrder(); });
     if (ordered.empty()) {
         return;
     }
-    DrawList list(device);
+    DrawList& list = ListFor(device);
     const Rect screen{0, 0, screenSize.x, screenSize.y};
     list.Begin(glm::ortho(0.0f, screenSize.x, 0.0f, screenSize.y, -1000.0f, 1000.0f), screen);
     for (const Ref<IOverlay>& overlay : ordered) {

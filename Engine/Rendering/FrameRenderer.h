@@ -4,11 +4,14 @@
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/RenderPass.h"
 
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace Engine {
 
 class Camera;
+class DrawList;
 class GraphicsDevice;
 class Renderer;
 class VirtualCamera;
@@ -16,6 +19,9 @@ class VirtualCamera;
 /// Keeps what is drawn (cameras, renderers, overlays, passes) and draws it all once a frame.
 class FrameRenderer final : public Module {
 public:
+    FrameRenderer();
+    ~FrameRenderer() override;
+
     void RunPhase(FramePhase phase) override;
     void ReleaseUnusedAssets() override;
 
@@ -44,8 +50,19 @@ public:
 private:
     class CameraContext;
 
-    std::vector<Ref<Renderer>> VisibleRenderers(const Camera& camera, const FilteringSettings& filter,
-                                                std::span<const std::string> passTags);
+    struct SortEntry {
+        Ref<Renderer> renderer;
+        bool isOpaque;
+        int order;
+        float distance;
+        int made;
+    };
+
+    /// Valid until the next call.
+    std::span<const Ref<Renderer>> VisibleRenderers(const Camera& camera, const FilteringSettings& filter,
+                                                    std::span<const std::string> passTags);
+    const std::vector<Ref<Camera>>& OrderedCameras();
+    DrawList& ListFor(GraphicsDevice& device);
     void DrawOverlays(GraphicsDevice& device, Vector2 screenSize);
     void DrawDebugLines(GraphicsDevice& device, Vector2 screenSize);
 
@@ -55,6 +72,14 @@ private:
     std::vector<Ref<RendererConfiguration>> _configurations;
     /// The latest touched last.
     std::vector<Ref<VirtualCamera>> _virtualCameras;
+    // What each frame fills afresh, kept so that a settled frame allocates nothing.
+    std::vector<Ref<Camera>> _orderedCameras;
+    std::vector<Ref<Camera>> _drawnCameras;
+    std::vector<Ref<IOverlay>> _orderedOverlays;
+    std::vector<RenderPass*> _passes;
+    std::vector<SortEntry> _sortEntries;
+    std::vector<Ref<Renderer>> _visible;
+    std::unique_ptr<DrawList> _list;
 };
 
 } // namespace Engine

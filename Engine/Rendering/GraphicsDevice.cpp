@@ -21,9 +21,13 @@
 namespace Engine {
 namespace {
 
-constexpr int AtlasPageSize = 1024;
+constexpr int AtlasPageSize = 2048;
+/// Pictures larger than this on either side keep a texture of their own rather than crowd the atlas.
+constexpr int LargestShared = 512;
 constexpr int LargestRaster = 4096;
-constexpr size_t MostAtlasPages = 8;
+constexpr size_t MostAtlasPages = 4;
+/// How full the atlas may grow, in pages, before what it shows is gathered afresh.
+constexpr float FirstGathering = 0.75f;
 
 constexpr const char* VertexSource = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -192,10 +196,21 @@ struct GraphicsDevice::Raster {
     ObjectId owner;
     /// The step of fineness for a sprite, the version for a bitmap.
     int key = 0;
-    unsigned texture = 0;
-    Vector2 pixels{1};
+    /// Asked for a place in the atlas; part of the key, so that a picture that failed is not tried every frame.
+    bool mayShare = false;
+    TextureRegion region;
+    /// In a page of the atlas, which owns the texture.
+    bool isShared = false;
+    uint64_t lastUsed = 0;
 
-    ~Raster() { glDeleteTextures(1, &texture); }
+    Raster() = default;
+    Raster(const Raster&) = delete;
+    Raster& operator=(const Raster&) = delete;
+    ~Raster() {
+        if (!isShared) {
+            glDeleteTextures(1, &region.texture);
+        }
+    }
 };
 
 struct GraphicsDevice::Atlas {
@@ -205,51 +220,116 @@ struct GraphicsDevice::Atlas {
         int shelfY = 0;
         int shelfHeight = 0;
     };
+    struct Spot {
+        unsigned texture = 0;
+        int x = 0;
+        int y = 0;
+    };
+    struct Glyph {
+        std::optional<AtlasGlyph> glyph;
+        uint64_t lastUsed = 0;
+    };
+
+    static constexpr int Gap = 1;
+    static constexpr auto Size = static_cast<float>(AtlasPageSize);
 
     std::vector<Page> pages;
-    std::unordered_map<uint64_t, std::optional<AtlasGlyph>> glyphs;
+    std::unordered_map<uint64_t, Glyph> glyphs;
+    std::optional<TextureRegion> white;
 
+    Atlas() = default;
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
     ~Atlas() {
         for (const Page& page : pages) {
             glDeleteTextures(1, &page.texture);
         }
     }
 
-    std::optional<TextureRegion> Place(const GlyphImage& image) {
-        constexpr int Gap = 1;
-        if (image.width + Gap > AtlasPageSize || image.height + Gap > AtlasPageSize) {
+    /// Premultiplied pixels, bottom row first. `border` rings of the edge pixels are repeated around the picture, so
+    /// that smoothing at its edges samples what a texture of its own would give, not its neighbours.
+    std::optional<TextureRegion> Place(const uint8_t* pixels, int width, int height, int border) {
+        const int placedWidth = width + 2 * border;
+        const int placedHeight = height + 2 * border;
+        const std::optional<Spot> spot = Reserve(placedWidth, placedHeight);
+        if (!spot) {
             return std::nullopt;
         }
-        if (pages.empty() || !Fits(pages.back(), image)) {
-            std::vector<uint8_t> clear(AtlasPageSize * AtlasPageSize * 4, 0);
+        std::vector<uint8_t> bordered(static_cast<size_t>(placedWidth * placedHeight * 4));
+        for (int row = 0; row < placedHeight; ++row) {
+            const int fromRow = std::clamp(row - border, 0, height - 1);
+            for (int column = 0; column < placedWidth; ++column) {
+                const int fromColumn = std::clamp(column - border, 0, width - 1);
+                std::copy_n(pixels + (fromRow * width + fromColumn) * 4, 4,
+                            bordered.data() + (row * placedWidth + column) * 4);
+            }
+        }
+        glBindTexture(GL_TEXTURE_2D, spot->texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, spot->x, spot->y, placedWidth, placedHeight, GL_RGBA, GL_UNSIGNED_BYTE,
+                        bordered.data());
+        return RegionAt(*spot, width, height, border);
+    }
+
+    /// Copies a region of another atlas, with its border, through the two framebuffers given.
+    std::optional<TextureRegion> Copy(const TextureRegion& region, int border, const unsigned framebuffers[2]) {
+        const int width = RoundToInt(region.pixels.x);
+        const int height = RoundToInt(region.pixels.y);
+        const std::optional<Spot> spot = Reserve(width + 2 * border, height + 2 * border);
+        if (!spot) {
+            return std::nullopt;
+        }
+        const int fromX = RoundToInt(region.uv.x * Size) - border;
+        const int fromY = RoundToInt(region.uv.y * Size) - border;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, region.texture, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, spot->texture, 0);
+        glBlitFramebuffer(fromX, fromY, fromX + width + 2 * border, fromY + height + 2 * border, spot->x, spot->y,
+                          spot->x + width + 2 * border, spot->y + height + 2 * border, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        return RegionAt(*spot, width, height, border);
+    }
+
+    std::optional<Spot> Reserve(int width, int height) {
+        if (width + Gap > AtlasPageSize || height + Gap > AtlasPageSize) {
+            return std::nullopt;
+        }
+        if (pages.empty() || !Fits(pages.back(), width, height)) {
+            std::vector<uint8_t> clear(static_cast<size_t>(AtlasPageSize) * AtlasPageSize * 4, 0);
             pages.push_back({MakeTexture(AtlasPageSize, AtlasPageSize, clear.data(), false)});
         }
         Page& page = pages.back();
-        if (page.shelfX + image.width + Gap > AtlasPageSize) {
+        if (page.shelfX + width + Gap > AtlasPageSize) {
             page.shelfX = 0;
             page.shelfY += page.shelfHeight + Gap;
             page.shelfHeight = 0;
         }
-        const std::vector<uint8_t> pixels =
-            PreparePixels(image.pixels.data(), image.width, image.height, image.width * 4, true);
-        glBindTexture(GL_TEXTURE_2D, page.texture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, page.shelfX, page.shelfY, image.width, image.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, pixels.data());
-        constexpr auto Size = static_cast<float>(AtlasPageSize);
-        const TextureRegion region{page.texture,
-                                   {static_cast<float>(page.shelfX) / Size, static_cast<float>(page.shelfY) / Size,
-                                    static_cast<float>(image.width) / Size, static_cast<float>(image.height) / Size},
-                                   {image.width, image.height}};
-        page.shelfX += image.width + Gap;
-        page.shelfHeight = std::max(page.shelfHeight, image.height);
-        return region;
+        const Spot spot{page.texture, page.shelfX, page.shelfY};
+        page.shelfX += width + Gap;
+        page.shelfHeight = std::max(page.shelfHeight, height);
+        return spot;
     }
 
-    static bool Fits(const Page& page, const GlyphImage& image) {
-        const bool fitsShelf = page.shelfX + image.width + 1 <= AtlasPageSize;
-        const int top = fitsShelf ? page.shelfY : page.shelfY + page.shelfHeight + 1;
-        return top + image.height + 1 <= AtlasPageSize;
+    /// In pages: the filled pages, and the height the last is filled to.
+    float fill() const {
+        if (pages.empty()) {
+            return 0;
+        }
+        const Page& last = pages.back();
+        return static_cast<float>(pages.size() - 1) + static_cast<float>(last.shelfY + last.shelfHeight) / Size;
+    }
+
+    static TextureRegion RegionAt(const Spot& spot, int width, int height, int border) {
+        return {spot.texture,
+                {static_cast<float>(spot.x + border) / Size, static_cast<float>(spot.y + border) / Size,
+                 static_cast<float>(width) / Size, static_cast<float>(height) / Size},
+                {width, height}};
+    }
+
+    static bool Fits(const Page& page, int width, int height) {
+        const bool fitsShelf = page.shelfX + width + Gap <= AtlasPageSize;
+        const int top = fitsShelf ? page.shelfY : page.shelfY + page.shelfHeight + Gap;
+        return top + height + Gap <= AtlasPageSize;
     }
 };
 
@@ -393,7 +473,7 @@ void GraphicsDevice::ApplyMaterial(const Material* material, Program& program) {
         const auto& [name, location] = program.samplers[index];
         unsigned texture = _white;
         if (const Ref<Texture> own = material ? material->GetTexture(Shader::PropertyToID(name)) : nullptr) {
-            texture = RegionOf(*own, {}, true).texture;
+            texture = RegionOf(*own, {}, TextureWrap::Repeat).texture;
         } else if (const auto global = _globalTextures.find(name); global != _globalTextures.end()) {
             texture = global->second;
         }
@@ -404,21 +484,31 @@ void GraphicsDevice::ApplyMaterial(const Material* material, Program& program) {
 }
 
 TextureRegion GraphicsDevice::WhiteRegion() {
-    return {_white, {0, 0, 1, 1}, {1, 1}};
+    if (!_atlas->white) {
+        constexpr int Side = 2;
+        const std::vector<uint8_t> white(Side * Side * 4, 255);
+        _atlas->white = _atlas->Place(white.data(), Side, Side, 1);
+        statistics.atlasPages = static_cast<int>(_atlas->pages.size());
+    }
+    return _atlas->white.value_or(TextureRegion{_white, {0, 0, 1, 1}, {1, 1}});
 }
 
-TextureRegion GraphicsDevice::RegionOf(const Texture& texture, Vector2 drawnPixels, bool repeats) {
+TextureRegion GraphicsDevice::RegionOf(const Texture& texture, Vector2 drawnPixels, TextureWrap wrap) {
     const ObjectId owner = texture.objectId();
     const bool isPoint = texture.filterMode == FilterMode::Point;
+    const bool repeats = wrap == TextureWrap::Repeat;
     if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) {
         const Target& made = TargetFor(*target);
         SetWrap(made.color, repeats);
         return {made.color, {0, 0, 1, 1}, {made.width, made.height}};
     }
+    const auto* bitmap = dynamic_cast<const Bitmap*>(&texture);
+    const auto* sprite = dynamic_cast<const Sprite*>(&texture);
     int key = 0;
-    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&texture)) {
+    Vector2 rasterSize{1};
+    if (bitmap) {
         key = bitmap->version();
-    } else if (const auto* sprite = dynamic_cast<const Sprite*>(&texture)) {
+    } else if (sprite) {
         Vector2 wanted = glm::abs(drawnPixels);
         if (wanted.x <= 0 && wanted.y <= 0) {
             wanted = sprite->size() * Viewport::density();
@@ -427,17 +517,29 @@ TextureRegion GraphicsDevice::RegionOf(const Texture& texture, Vector2 drawnPixe
         const float scale = std::max({wanted.x / size.x, wanted.y / size.y, 0.01f});
         // Quarter steps of doubling: never more than a fifth too coarse, and few rasters of one picture.
         key = CeilToInt(std::log2(scale) * 4);
+        rasterSize = glm::clamp(glm::ceil(sprite->size() * std::exp2(static_cast<float>(key) / 4)), Vector2{1},
+                                Vector2{LargestRaster});
+    } else {
+        return WhiteRegion();
     }
+    // Bitmaps change under their owners, and sharp pixels would need a page of their own.
+    const bool shares = sprite && wrap == TextureWrap::Inside && !isPoint && rasterSize.x <= LargestShared &&
+                        rasterSize.y <= LargestShared;
     for (const auto& raster : _rasters) {
-        if (raster->owner == owner && raster->key == key) {
-            SetWrap(raster->texture, repeats);
-            return {raster->texture, {0, 0, 1, 1}, raster->pixels};
+        if (raster->owner == owner && raster->key == key && raster->mayShare == shares) {
+            raster->lastUsed = _frame;
+            if (!raster->isShared) {
+                SetWrap(raster->region.texture, repeats);
+            }
+            return raster->region;
         }
     }
     auto raster = std::make_unique<Raster>();
     raster->owner = owner;
     raster->key = key;
-    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&texture)) {
+    raster->mayShare = shares;
+    raster->lastUsed = _frame;
+    if (bitmap) {
         std::erase_if(_rasters, [&](const auto& old) { return old->owner == owner; });
         const int width = std::max(bitmap->width(), 1);
         const int height = std::max(bitmap->height(), 1);
@@ -445,33 +547,38 @@ TextureRegion GraphicsDevice::RegionOf(const Texture& texture, Vector2 drawnPixe
         if (bitmap->width() > 0 && bitmap->height() > 0) {
             pixels = PreparePixels(bitmap->pixels().data(), width, height, width * 4, false);
         }
-        raster->texture = MakeTexture(width, height, pixels.data(), isPoint);
-        raster->pixels = {width, height};
-    } else if (const auto* sprite = dynamic_cast<const Sprite*>(&texture)) {
-        const float scale = std::exp2(static_cast<float>(key) / 4);
-        const Vector2 size = glm::clamp(glm::ceil(sprite->size() * scale), Vector2{1}, Vector2{LargestRaster});
+        raster->region = {MakeTexture(width, height, pixels.data(), isPoint), {0, 0, 1, 1}, {width, height}};
+    } else {
         SDL_RWops* source = SDL_RWFromConstMem(sprite->source().data(), static_cast<int>(sprite->source().size()));
-        SDL_Surface* loaded = IMG_LoadSizedSVG_RW(source, static_cast<int>(size.x), static_cast<int>(size.y));
+        SDL_Surface* loaded =
+            IMG_LoadSizedSVG_RW(source, static_cast<int>(rasterSize.x), static_cast<int>(rasterSize.y));
         SDL_RWclose(source);
         SDL_Surface* converted = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
         if (converted) {
             const std::vector<uint8_t> pixels = PreparePixels(static_cast<const uint8_t*>(converted->pixels),
                                                               converted->w, converted->h, converted->pitch, true);
-            raster->texture = MakeTexture(converted->w, converted->h, pixels.data(), isPoint);
-            raster->pixels = {converted->w, converted->h};
+            std::optional<TextureRegion> placed;
+            if (shares) {
+                placed = _atlas->Place(pixels.data(), converted->w, converted->h, 1);
+                statistics.atlasPages = static_cast<int>(_atlas->pages.size());
+            }
+            raster->isShared = placed.has_value();
+            raster->region = placed ? *placed
+                                    : TextureRegion{MakeTexture(converted->w, converted->h, pixels.data(), isPoint),
+                                                    {0, 0, 1, 1},
+                                                    {converted->w, converted->h}};
         } else {
             Log::Error("The picture {} cannot be drawn: {}", sprite->name(), IMG_GetError());
             constexpr uint8_t Clear[4] = {0, 0, 0, 0};
-            raster->texture = MakeTexture(1, 1, Clear, true);
+            raster->region.texture = MakeTexture(1, 1, Clear, true);
         }
         SDL_FreeSurface(converted);
         SDL_FreeSurface(loaded);
-    } else {
-        raster->texture = _white;
-        return WhiteRegion();
     }
-    SetWrap(raster->texture, repeats);
-    const TextureRegion region{raster->texture, {0, 0, 1, 1}, raster->pixels};
+    if (!raster->isShared) {
+        SetWrap(raster->region.texture, repeats);
+    }
+    const TextureRegion region = raster->region;
     _rasters.push_back(std::move(raster));
     return region;
 }
@@ -482,15 +589,18 @@ std::optional<AtlasGlyph> GraphicsDevice::Glyph(char32_t code, int pixelSize, in
     const uint64_t key = (static_cast<uint64_t>(code) << 24) | (static_cast<uint64_t>(pixelSize) << 8) |
                          static_cast<uint64_t>(outlinePixels);
     if (const auto found = _atlas->glyphs.find(key); found != _atlas->glyphs.end()) {
-        return found->second;
+        found->second.lastUsed = _frame;
+        return found->second.glyph;
     }
     std::optional<AtlasGlyph> glyph;
     if (const std::optional<GlyphImage> image = PerApplication<FontLibrary>().Render(code, pixelSize, outlinePixels)) {
-        if (const std::optional<TextureRegion> region = _atlas->Place(*image)) {
+        const std::vector<uint8_t> pixels =
+            PreparePixels(image->pixels.data(), image->width, image->height, image->width * 4, true);
+        if (const std::optional<TextureRegion> region = _atlas->Place(pixels.data(), image->width, image->height, 0)) {
             glyph = AtlasGlyph{*region, image->offset};
         }
     }
-    _atlas->glyphs.emplace(key, glyph);
+    _atlas->glyphs.emplace(key, Atlas::Glyph{glyph, _frame});
     statistics.atlasPages = static_cast<int>(_atlas->pages.size());
     return glyph;
 }
@@ -647,14 +757,75 @@ void GraphicsDevice::Submit(const DrawList& list) {
 }
 
 void GraphicsDevice::Sweep() {
-    // Text shown at ever new sizes (a label that grows, say) would fill page after page; starting afresh costs
-    // only the glyphs of one frame.
-    if (_atlas->pages.size() > MostAtlasPages) {
-        _atlas = std::make_unique<Atlas>();
-    }
+    ++_frame;
     std::erase_if(_rasters, [](const auto& raster) { return !raster->owner.IsAlive(); });
     std::erase_if(_targets, [](const auto& target) { return !target->owner.IsAlive(); });
     std::erase_if(_programs, [](const auto& program) { return !program->shader; });
+    // Before the page is full, so that a frame seldom spreads over two.
+    if (_atlas->fill() > _gatherAt) {
+        GatherAtlas();
+    }
+}
+
+void GraphicsDevice::GatherAtlas() {
+    // Pictures of scenes gone, and sizes an animation passed through, leave the pages full of what is no longer
+    // shown, while what is shown lies scattered over them and breaks batch after batch. What was shown of late moves
+    // to fresh pages; the rest is dropped, to be rasterised again should it return.
+    constexpr uint64_t Recent = 30;
+    const auto isRecent = [&](uint64_t lastUsed) { return _frame - lastUsed <= Recent; };
+    auto fresh = std::make_unique<Atlas>();
+    unsigned framebuffers[2] = {};
+    glGenFramebuffers(2, framebuffers);
+    glDisable(GL_SCISSOR_TEST);
+    // Tallest first, so that the shelves waste little.
+    struct Move {
+        TextureRegion* region;
+        int border;
+    };
+    std::vector<Move> moves;
+    for (const auto& raster : _rasters) {
+        if (raster->isShared && isRecent(raster->lastUsed)) {
+            moves.push_back({&raster->region, 1});
+        }
+    }
+    for (auto& [key, entry] : _atlas->glyphs) {
+        if (isRecent(entry.lastUsed)) {
+            fresh->glyphs.emplace(key, entry);
+        }
+    }
+    for (auto& [key, entry] : fresh->glyphs) {
+        if (entry.glyph) {
+            moves.push_back({&entry.glyph->region, 0});
+        }
+    }
+    std::ranges::stable_sort(moves, std::greater{}, [](const Move& move) { return move.region->pixels.y; });
+    std::vector<TextureRegion*> lost;
+    for (const Move& move : moves) {
+        const std::optional<TextureRegion> moved = fresh->Copy(*move.region, move.border, framebuffers);
+        if (moved) {
+            *move.region = *moved;
+        } else {
+            lost.push_back(move.region);
+        }
+    }
+    std::erase_if(_rasters, [&](const auto& raster) {
+        return raster->isShared &&
+               (!isRecent(raster->lastUsed) || std::ranges::find(lost, &raster->region) != lost.end());
+    });
+    std::erase_if(fresh->glyphs, [&](const auto& entry) {
+        return entry.second.glyph && std::ranges::find(lost, &entry.second.glyph->region) != lost.end();
+    });
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(2, framebuffers);
+    _atlas = std::move(fresh);
+    // Text shown at ever new sizes (a label that grows, say) could still fill page after page.
+    if (_atlas->pages.size() > MostAtlasPages) {
+        std::erase_if(_rasters, [](const auto& raster) { return raster->isShared; });
+        _atlas = std::make_unique<Atlas>();
+    }
+    // Much of what was gathered is shown still; the next gathering waits until more has come.
+    _gatherAt = std::max(FirstGathering, _atlas->fill() + 0.2f);
+    statistics.atlasPages = static_cast<int>(_atlas->pages.size());
 }
 
 } // namespace Engine

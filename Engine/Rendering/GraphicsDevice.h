@@ -26,13 +26,23 @@ struct TextureRegion {
     Vector2 pixels{1};
 };
 
+/// How a picture is sampled beyond the edges of its texture coordinates.
+enum class TextureWrap {
+    /// Coordinates stay within 0 to 1, so the picture may share a texture with others and batch with them.
+    Inside,
+    /// The edge pixels stretch outwards.
+    Clamp,
+    Repeat,
+};
+
 /// A glyph placed in the atlas, with its offset from the pen on the baseline, in atlas pixels.
 struct AtlasGlyph {
     TextureRegion region;
     Vector2 offset;
 };
 
-/// The OpenGL ES 3 state of one application: programs, textures, targets and the glyph atlas. Only the rendering
+/// The OpenGL ES 3 state of one application: programs, textures, targets and the atlas that glyphs and small pictures
+/// share, so that text and pictures drawn in turn still share draw calls. Only the rendering
 /// code sees it, and only while its context is current.
 class GraphicsDevice final {
 public:
@@ -47,7 +57,8 @@ public:
     GraphicsSurface& surface() const { return _surface; }
 
     /// The picture rasterised finely enough for `drawnPixels` on screen (zero: its own size).
-    TextureRegion RegionOf(const Texture& texture, Vector2 drawnPixels, bool repeats);
+    TextureRegion RegionOf(const Texture& texture, Vector2 drawnPixels, TextureWrap wrap);
+    /// Plain white, in the atlas where it can be.
     TextureRegion WhiteRegion();
     /// Empty when no font has the character.
     std::optional<AtlasGlyph> Glyph(char32_t code, int pixelSize, int outlinePixels);
@@ -72,7 +83,8 @@ public:
     /// False makes Submit and Clear only count what they would draw, so that the cost of building a frame can be
     /// measured apart from the driver's.
     bool submitsToDriver = true;
-    /// Drops textures whose assets are gone. Call it between frames only.
+    /// Drops textures whose assets are gone, and gathers what was shown of late onto as few atlas pages as it can
+    /// once the atlas has grown. Call it between frames only.
     void Sweep();
 
 private:
@@ -81,6 +93,7 @@ private:
     struct Raster;
     struct Atlas;
 
+    void GatherAtlas();
     Program& ProgramFor(const Shader* shader);
     Target& TargetFor(const RenderTexture& target);
     void ApplyMaterial(const Material* material, Program& program);
@@ -99,6 +112,9 @@ private:
     std::unordered_map<std::string, unsigned> _globalTextures;
     Vector2 _boundSize{1};
     bool _isCapturing = false;
+    /// Counts sweeps, which come once a frame, to tell what was shown of late.
+    uint64_t _frame = 0;
+    float _gatherAt = 0.75f;
 };
 
 } // namespace Engine

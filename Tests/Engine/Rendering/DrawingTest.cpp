@@ -78,12 +78,18 @@ TEST_F(Drawing, BatchesNeighboursThatShareAPicture) {
     EXPECT_EQ(Graphics::statistics().drawCalls, 1);
     EXPECT_EQ(Graphics::statistics().triangles, 40);
 
-    // Alternating pictures in sorted order cannot share a draw call; the first twenty still share theirs.
+    // Small pictures and text share the atlas, so drawing them in turn still takes one draw call.
     for (int index = 0; index < 10; ++index) {
-        AddSprite(index % 2 == 0 ? "Halves" : "Square", {0, -1, 0}, {}, 10 + index);
+        AddSprite(index % 2 == 0 ? "Square" : "Halves", {0, -1, 0}, {}, 10 + 2 * index);
+        GameObject::Create("Label")->AddComponent<TextRenderer>([&](TextRenderer& made) {
+            made.text = "A";
+            made.sortingOrder = 11 + 2 * index;
+        });
     }
-    Capture();
-    EXPECT_EQ(Graphics::statistics().drawCalls, 11);
+    const auto picture = Capture();
+    EXPECT_EQ(Graphics::statistics().drawCalls, 1);
+    EXPECT_TRUE(IsNear(At(*picture, ToScreen({-0.15f, -1.2f, 0})), Red));
+    EXPECT_TRUE(IsNear(At(*picture, ToScreen({0.15f, -1.2f, 0})), Green));
 }
 
 TEST_F(Drawing, MaterialsTintAndShade) {
