@@ -3,6 +3,7 @@
 #include "Engine/Injection/SceneContainer.h"
 #include "Engine/Publisher/Ads.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
@@ -218,6 +219,21 @@ TEST_F(LevelWindowsTest, EachEndScreenBanksItsOwnRun) {
     TapOn("Windows/End Screen/Lost/Collect Button");
     RunFor(0.5);
     EXPECT_EQ(OwnedCoins(), owned + 15 + 8) << "the next end screen banks again";
+}
+
+TEST_F(LevelWindowsTest, WindowsGoingWithTheirSceneTakeTheirRegistrationsAlong) {
+    // A level's windows come and go with its scene; what they leave in the lasting meta context grows every level.
+    const int before = meta().count();
+    LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
+                  {"name": "Windows", "template": "Templates/Game/LevelWindows.json"}])",
+              "Again");
+    RunFrames();
+    EXPECT_GT(meta().count(), before) << "the windows listen to the game";
+    const Engine::AsyncOperation unload = Engine::Scenes::UnloadAsync("Again");
+    ASSERT_TRUE(RunUntil([&] { return unload.isDone(); }));
+    ASSERT_FALSE(unload.hasFailed());
+    RunFrames();
+    EXPECT_EQ(meta().count(), before);
 }
 
 } // namespace
