@@ -221,19 +221,29 @@ TEST_F(LevelWindowsTest, EachEndScreenBanksItsOwnRun) {
     EXPECT_EQ(OwnedCoins(), owned + 15 + 8) << "the next end screen banks again";
 }
 
-TEST_F(LevelWindowsTest, WindowsGoingWithTheirSceneTakeTheirRegistrationsAlong) {
-    // A level's windows come and go with its scene; what they leave in the lasting meta context grows every level.
-    const int before = meta().count();
-    LoadScene(R"([{"name": "Container", "components": {"SceneContainer": {"parentScene": "Core"}}},
-                  {"name": "Windows", "template": "Templates/Game/LevelWindows.json"}])",
-              "Again");
-    RunFrames();
-    EXPECT_GT(meta().count(), before) << "the windows listen to the game";
-    const Engine::AsyncOperation unload = Engine::Scenes::UnloadAsync("Again");
-    ASSERT_TRUE(RunUntil([&] { return unload.isDone(); }));
-    ASSERT_FALSE(unload.hasFailed());
-    RunFrames();
-    EXPECT_EQ(meta().count(), before);
+TEST_F(LevelWindowsTest, PiecesOfALevelGoingWithTheirSceneTakeTheirRegistrationsAlong) {
+    // A level's pieces come and go with its scene; what they leave in the lasting meta context grows every level. The
+    // tutorial's hints stay asleep once it is done, and must leave nothing either. The first visit may set up what
+    // lasts, such as the list of levels that hold a tutorial, so the second is measured.
+    for (const std::string_view piece : {"Templates/Game/LevelWindows.json", "Templates/Tutorial/LevelTutorial.json"}) {
+        SCOPED_TRACE(piece);
+        int before = 0;
+        for (int visit = 0; visit < 2; ++visit) {
+            before = meta().count();
+            LoadScene(
+                fmt::format(R"([{{"name": "Container", "components": {{"SceneContainer": {{"parentScene": "Core"}}}}}},
+                                      {{"name": "Piece", "template": "{}"}}])",
+                            piece),
+                "Again");
+            RunFrames();
+            EXPECT_GT(meta().count(), before) << "the pieces listen to the game";
+            const Engine::AsyncOperation unload = Engine::Scenes::UnloadAsync("Again");
+            ASSERT_TRUE(RunUntil([&] { return unload.isDone(); }));
+            ASSERT_FALSE(unload.hasFailed());
+            RunFrames();
+        }
+        EXPECT_EQ(meta().count(), before);
+    }
 }
 
 } // namespace
