@@ -3,6 +3,7 @@
 #include "Engine/Injection/SceneContainer.h"
 #include "Engine/Publisher/Ads.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
@@ -218,6 +219,31 @@ TEST_F(LevelWindowsTest, EachEndScreenBanksItsOwnRun) {
     TapOn("Windows/End Screen/Lost/Collect Button");
     RunFor(0.5);
     EXPECT_EQ(OwnedCoins(), owned + 15 + 8) << "the next end screen banks again";
+}
+
+TEST_F(LevelWindowsTest, PiecesOfALevelGoingWithTheirSceneTakeTheirRegistrationsAlong) {
+    // A level's pieces come and go with its scene; what they leave in the lasting meta context grows every level. The
+    // tutorial's hints stay asleep once it is done, and must leave nothing either. The first visit may set up what
+    // lasts, such as the list of levels that hold a tutorial, so the second is measured.
+    for (const std::string_view piece : {"Templates/Game/LevelWindows.json", "Templates/Tutorial/LevelTutorial.json"}) {
+        SCOPED_TRACE(piece);
+        int before = 0;
+        for (int visit = 0; visit < 2; ++visit) {
+            before = meta().count();
+            LoadScene(
+                fmt::format(R"([{{"name": "Container", "components": {{"SceneContainer": {{"parentScene": "Core"}}}}}},
+                                      {{"name": "Piece", "template": "{}"}}])",
+                            piece),
+                "Again");
+            RunFrames();
+            EXPECT_GT(meta().count(), before) << "the pieces listen to the game";
+            const Engine::AsyncOperation unload = Engine::Scenes::UnloadAsync("Again");
+            ASSERT_TRUE(RunUntil([&] { return unload.isDone(); }));
+            ASSERT_FALSE(unload.hasFailed());
+            RunFrames();
+        }
+        EXPECT_EQ(meta().count(), before);
+    }
 }
 
 } // namespace

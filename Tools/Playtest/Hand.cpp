@@ -1,5 +1,7 @@
 #include "Tools/Playtest/Hand.h"
 
+#include <algorithm>
+
 namespace Playtest {
 
 using Kind = Engine::HostEvent::Kind;
@@ -28,6 +30,51 @@ void Hand::Drag(Engine::Vector2 from, Engine::Vector2 to, int frames) {
     Frame(start + steps + 1).push_back({Kind::PointerUp, to});
 }
 
+size_t Hand::FirstFreeFrame() const {
+    for (size_t frame = _frames.size(); frame > 0; --frame) {
+        for (const Engine::HostEvent& event : _frames[frame - 1]) {
+            if (event.kind == Kind::PointerDown || event.kind == Kind::PointerMove || event.kind == Kind::PointerUp) {
+                return frame;
+            }
+        }
+    }
+    return 0;
+}
+
+void Hand::DoubleTap(Engine::Vector2 at, int framesApart) {
+    const size_t start = FirstFreeFrame();
+    const size_t apart = static_cast<size_t>(std::max(framesApart, 0));
+    Frame(start).push_back({Kind::PointerDown, at});
+    Frame(apart == 0 ? start : start + 1).push_back({Kind::PointerUp, at});
+    Frame(start + apart).push_back({Kind::PointerDown, at});
+    Frame(apart == 0 ? start : start + apart + 1).push_back({Kind::PointerUp, at});
+}
+
+void Hand::Pause(int frames) {
+    const size_t start = _frames.size();
+    Frame(start).push_back({Kind::Paused});
+    Frame(start + static_cast<size_t>(std::max(frames, 1))).push_back({Kind::Resumed});
+}
+
+void Hand::LoseFocus(int frames) {
+    const size_t start = _frames.size();
+    Frame(start).push_back({Kind::FocusLost});
+    Frame(start + static_cast<size_t>(std::max(frames, 1))).push_back({Kind::FocusGained});
+}
+
+void Hand::Interrupt() {
+    _frames.clear();
+    if (_fingerDownAt) {
+        Frame(0).push_back({Kind::PointerUp, *_fingerDownAt});
+    }
+    if (_paused) {
+        Frame(0).push_back({Kind::Resumed});
+    }
+    if (_unfocused) {
+        Frame(0).push_back({Kind::FocusGained});
+    }
+}
+
 void Hand::PressBack() {
     const size_t start = _frames.size();
     Frame(start).push_back({.kind = Kind::KeyDown, .key = Engine::Key::Back});
@@ -45,6 +92,25 @@ void Hand::BeforeFrame() {
         return;
     }
     for (Engine::HostEvent& event : _frames.front()) {
+        switch (event.kind) {
+        case Kind::PointerDown:
+        case Kind::PointerMove:
+            _fingerDownAt = event.position;
+            break;
+        case Kind::PointerUp:
+            _fingerDownAt.reset();
+            break;
+        case Kind::Paused:
+        case Kind::Resumed:
+            _paused = event.kind == Kind::Paused;
+            break;
+        case Kind::FocusLost:
+        case Kind::FocusGained:
+            _unfocused = event.kind == Kind::FocusLost;
+            break;
+        default:
+            break;
+        }
         _host.Send(std::move(event));
     }
     _frames.pop_front();

@@ -18,6 +18,13 @@ std::optional<int> PlaytestOptions::Parse(int argc, const char* const* argv) {
                 app.add_option("--levels", levels, "Play until this many levels have ended, shopping between them")
                     ->type_name("N")
                     ->check(count);
+            app.add_option("--sample-at", sampleAt,
+                           "Note the live objects, live entities and resident memory at the menu once this many "
+                           "levels have ended; a list such as 20,200")
+                ->type_name("N,...")
+                ->delimiter(',')
+                ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""))
+                ->needs(levelsOption);
             CLI::Option* monkeyOption =
                 app.add_option("--monkey", monkeyFrames,
                                "Play this many frames at random: taps, drags, back presses, pauses, uneven frames")

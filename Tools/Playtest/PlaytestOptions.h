@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace Playtest {
 
@@ -16,6 +17,8 @@ struct PlaytestOptions {
     Kelmaro::LaunchOptions launch;
     /// Play until this many levels have ended.
     int levels = 0;
+    /// While playing levels, note what the process holds at the menu once each of these many levels have ended.
+    std::vector<int> sampleAt;
     /// Play at random for this many frames.
     int monkeyFrames = 0;
     /// How levels are played.

@@ -3,14 +3,19 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Host/HeadlessHost.h"
+#include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Ui/Button.h"
+#include "Tools/Playtest/CurrencyLedger.h"
 #include "Tools/Playtest/Hand.h"
 #include "Tools/Playtest/LevelStrategy.h"
 #include "Tools/Playtest/Monkey.h"
 #include "Tools/Playtest/Observation.h"
+#include "Tools/Playtest/RunStrategy.h"
 #include "Tools/Playtest/Shots.h"
 #include "Tools/Playtest/StallDetector.h"
 #include "Tools/Playtest/StateHash.h"
+#include "Tools/Playtest/Touch.h"
 #include "_Game/Sources/Core/BootStrapper.h"
 #include "_Game/Sources/Core/GameTypes.h"
 #include "_Game/Sources/Generated/Contexts.h"
@@ -21,6 +26,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Playtest {
@@ -29,6 +35,21 @@ namespace {
 constexpr size_t KeptErrorLines = 20;
 /// How long a run that neither plays levels nor plays at random looks at the game once it is up.
 constexpr int SettleFrames = 60;
+/// How long the menu is left to settle before a sample is taken: long enough for the end screen to be gone, and
+/// shorter than the player looks at the menu before starting the next level.
+constexpr int SampleSettleFrames = 100;
+static_assert(SampleSettleFrames < RunStrategy::MenuLookFrames);
+
+/// Where a person could press a button now.
+std::vector<Engine::Vector2> ReachableButtons() {
+    std::vector<Engine::Vector2> centres;
+    for (const Engine::Ref<Engine::Button>& button : Engine::FindObjectsOfType<Engine::Button>()) {
+        if (button->IsReachable()) {
+            centres.push_back(ScreenCentreOf(*button->gameObject()));
+        }
+    }
+    return centres;
+}
 
 std::filesystem::path MakeFreshFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "playtest-XXXXXX").string();
@@ -42,13 +63,14 @@ std::filesystem::path MakeFreshFolder() {
 } // namespace
 
 std::string Summary::ToJson() const {
-    const nlohmann::ordered_json json{
+    nlohmann::ordered_json json{
         {"style", style},
         {"won", won},
         {"lost", lost},
         {"frames", frames},
         {"errors", errors},
         {"stalls", stalls},
+        {"reopened", reopened},
         {"liveObjects", liveObjects},
         {"liveEntities", liveEntities},
         {"stateHash", fmt::format("{:016x}", stateHash)},
@@ -62,6 +84,11 @@ std::string Summary::ToJson() const {
         {"startedWith", startedWith ? startedWith->ToJson() : nullptr},
         {"endedWith", endedWith ? endedWith->ToJson() : nullptr},
     };
+    nlohmann::ordered_json sampled = nlohmann::ordered_json::array();
+    for (const MenuSample& sample : samples) {
+        sampled.push_back(sample.ToJson());
+    }
+    json["samples"] = std::move(sampled);
     return json.dump();
 }
 
@@ -153,6 +180,18 @@ void Playthrough::NoteProgress() {
     }
 }
 
+int Playthrough::LiveEntities() {
+    Contexts& contexts = Contexts::sharedInstance();
+    return contexts.game().count() + contexts.input().count() + contexts.meta().count();
+}
+
+void Playthrough::TakeSample(int levels) {
+    _summary.samples.push_back({.levels = levels,
+                                .liveObjects = Engine::Scenes::liveObjectCount(),
+                                .liveEntities = LiveEntities(),
+                                .residentKilobytes = ResidentKilobytes()});
+}
+
 Summary Playthrough::Run() {
     if (!TryBoot()) {
         return _summary;
@@ -163,6 +202,7 @@ Summary Playthrough::Run() {
     const std::unique_ptr<LevelStrategy> strategy = MakeLevelStrategy(_seed, _options.style);
     _summary.style = NameOf(_options.style);
     StallDetector stalls;
+    CurrencyLedger currencies;
     std::optional<Shots> shots;
     if (_options.shotsFolder) {
         shots.emplace(*_options.shotsFolder);
@@ -171,6 +211,11 @@ Summary Playthrough::Run() {
     const bool playsAtRandom = _options.monkeyFrames > 0;
     int64_t randomFramesLeft = _options.monkeyFrames;
     int settleFramesLeft = SettleFrames;
+    std::vector<int> samplesDue = _options.sampleAt;
+    std::ranges::sort(samplesDue);
+    samplesDue.erase(std::unique(samplesDue.begin(), samplesDue.end()), samplesDue.end());
+    size_t nextSample = 0;
+    int framesAtMenu = 0;
     double lastFrameSeconds = 0;
     const size_t failuresBefore = _failures.size();
 
@@ -182,6 +227,8 @@ Summary Playthrough::Run() {
             }
             if (playsAtRandom && randomFramesLeft > 0) {
                 // A person whose back press closed the game opens it again.
+                ++_summary.reopened;
+                currencies.Reopened();
                 if (!TryBoot()) {
                     break;
                 }
@@ -199,6 +246,21 @@ Summary Playthrough::Run() {
                 strategy->Watch(seen);
             }
             NoteProgress();
+            if (const std::optional<CurrencyLedger::Amounts> banked = CurrencyLedger::ReadBanked()) {
+                if (const std::optional<std::string> fault = currencies.Check(*banked, CurrencyLedger::ReadRound())) {
+                    Fail(fmt::format("{} in {}", *fault, seen.phaseName()));
+                    break;
+                }
+            }
+        }
+        const int levelsEnded = _summary.won + _summary.lost;
+        if (nextSample < samplesDue.size() && levelsEnded >= samplesDue[nextSample]) {
+            framesAtMenu = seen.booted && seen.state == Kelmaro::GameState::MainMenu ? framesAtMenu + 1 : 0;
+            if (framesAtMenu >= SampleSettleFrames) {
+                TakeSample(levelsEnded);
+                ++nextSample;
+                framesAtMenu = 0;
+            }
         }
         if (shots) {
             if (const std::optional<std::filesystem::path> saved = shots->See(seen)) {
@@ -219,7 +281,7 @@ Summary Playthrough::Run() {
             if (randomFramesLeft-- <= 0) {
                 break;
             }
-            monkey.Act(hand);
+            monkey.Act(hand, seen.progressMark(), ReachableButtons);
             _host->frameSeconds = monkey.NextFrameSeconds();
         } else if (playsLevels) {
             if (seen.booted && hand.isIdle()) {
@@ -231,7 +293,8 @@ Summary Playthrough::Run() {
                     Fail(fmt::format("cannot play a level: {}", verdict.reason));
                     break;
                 }
-                if (_summary.won + _summary.lost >= _options.levels) {
+                // A sample asked for after the last level is taken once the menu is back.
+                if (_summary.won + _summary.lost >= _options.levels && nextSample == samplesDue.size()) {
                     break;
                 }
             }
@@ -248,9 +311,12 @@ Summary Playthrough::Run() {
     _summary.liveObjects = Engine::Scenes::liveObjectCount();
     if (_boots > 0) {
         _summary.endedWith = Progress::Read();
-        Contexts& contexts = Contexts::sharedInstance();
-        _summary.liveEntities = contexts.game().count() + contexts.input().count() + contexts.meta().count();
-        _summary.stateHash = StateHash(contexts);
+        _summary.liveEntities = LiveEntities();
+        _summary.stateHash = StateHash(Contexts::sharedInstance());
+    }
+    for (; nextSample < samplesDue.size(); ++nextSample) {
+        Fail(fmt::format("the menu was not reached after {} levels, so nothing was sampled there",
+                         samplesDue[nextSample]));
     }
     ShutDown();
     return _summary;

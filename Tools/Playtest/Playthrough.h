@@ -42,6 +42,9 @@ private:
     void RunFrame();
     /// Keeps the progress that the game had loaded, and when the first perk and level-up came.
     void NoteProgress();
+    /// Notes what the process holds now, at the menu after that many levels.
+    void TakeSample(int levels);
+    static int LiveEntities();
 
     PlaytestOptions _options;
     uint64_t _seed;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Tools/Playtest/MenuSample.h"
 #include "Tools/Playtest/Progress.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Playtest {
 
@@ -17,6 +19,8 @@ struct Summary {
     int64_t frames = 0;
     int errors = 0;
     int stalls = 0;
+    /// How often the player closed the game by its own quit question and opened it again.
+    int reopened = 0;
     int liveObjects = 0;
     int liveEntities = 0;
     uint64_t stateHash = 0;
@@ -29,6 +33,8 @@ struct Summary {
     /// Levels ended before the first perk and before the first character level-up came; empty when none came.
     std::optional<int> levelsToFirstPerk;
     std::optional<int> levelsToFirstLevelUp;
+    /// What the process held at the menu after the levels that the command line asked about.
+    std::vector<MenuSample> samples;
     /// The permanent progress once the game had loaded it, and as the run left it.
     std::optional<Progress> startedWith;
     std::optional<Progress> endedWith;

@@ -1,7 +1,8 @@
 # Runs the scripted player from the command line and checks how it ends.
 #
 #   cmake -DPLAYTEST=<program> -DARGS=<a|b|c> -DEXPECT=pass|fail [-DMESSAGE=<regex>] [-DWORK=<folder>]
-#         [-DFIXTURE=empty|broken] [-DSAME_HASH_SEEDS=<a|b>] [-DSHOTS=<folder>] [-DAGAIN=<a|b>] -P RunPlaytest.cmake
+#         [-DFIXTURE=empty|broken] [-DSAME_HASH_SEEDS=<a|b>] [-DSHOTS=<folder>] [-DAGAIN=<a|b>] [-DSTEADY=<percent>]
+#         -P RunPlaytest.cmake
 #
 # pass: the exit code is 0 and the last line is a summary without errors or stalls.
 # fail: the exit code is an ordinary failure (not a crash) and the output matches MESSAGE.
@@ -13,6 +14,7 @@
 # AGAIN: a new player's two sittings on one data folder, empty at first: ARGS, then AGAIN. The first must follow both
 # tutorials to their ends without missing a hint and buy upgrades up to a perk and a character level; the second must
 # start with all of that progress and see no tutorial again.
+# STEADY: the live objects and live entities of the last menu sample are within this many percent of the first's.
 
 function(run_playtest result_var)
     execute_process(COMMAND ${PLAYTEST} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -143,6 +145,29 @@ if(EXPECT STREQUAL "pass")
             file(READ ${picture} signature LIMIT 8 HEX)
             if(NOT signature STREQUAL "89504e470d0a1a0a")
                 message(FATAL_ERROR "${picture} is not a PNG file")
+            endif()
+        endforeach()
+    endif()
+    if(STEADY)
+        string(JSON samples GET "${run_summary}" samples)
+        string(JSON count LENGTH "${samples}")
+        if(count LESS 2)
+            message(FATAL_ERROR "A steady run needs two samples: ${run_summary}")
+        endif()
+        math(EXPR last "${count} - 1")
+        foreach(key liveObjects liveEntities residentKilobytes)
+            string(JSON first GET "${samples}" 0 ${key})
+            string(JSON final GET "${samples}" ${last} ${key})
+            if(NOT first GREATER 0 OR NOT final GREATER 0)
+                message(FATAL_ERROR "The sample's \"${key}\" is not counted: ${samples}")
+            endif()
+            # Resident memory depends on the allocator and the sanitizers; scripts/soak measures it over a long run.
+            if(NOT key STREQUAL "residentKilobytes")
+                math(EXPR change "(${final} - ${first}) * 100")
+                math(EXPR most "${first} * ${STEADY}")
+                if(change GREATER most OR change LESS -${most})
+                    message(FATAL_ERROR "\"${key}\" went from ${first} to ${final}, more than ${STEADY}%: ${samples}")
+                endif()
             endif()
         endforeach()
     endif()

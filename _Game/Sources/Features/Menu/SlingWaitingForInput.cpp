@@ -10,7 +10,9 @@
 
 namespace Kelmaro {
 
-void SlingWaitingForInput::Init() {
+void SlingWaitingForInput::Awake() {
+    // Not at injection: a hint that never wakes, as in a level whose tutorial is done, is never destroyed either, and
+    // would leave its registration behind with every level.
     _group = RequireComponent<Engine::CanvasGroup>();
     _stateListener = _contexts->meta().CreateEntity();
     _stateListener.AddAnyGameStateListener(Engine::Ref<IAnyGameStateListener>(this));

@@ -25,7 +25,7 @@ public:
     static constexpr float WaitBeforeHint = 4;
     static constexpr float FadeInSeconds = 0.25f;
 
-    void Init() override;
+    void Awake() override;
     void OnAnyGameState(MetaEntity entity, const GameState& current, const GameState& previous) override;
     void OnAnyCombatClock(GameEntity entity, const CombatClockState& current,
                           const CombatClockState& previous) override;

@@ -2,6 +2,7 @@
 
 #include "Engine/Reflection/Fields.h"
 #include "_Game/Sources/Features/GameState/Services/GameStateService.h"
+#include "_Game/Sources/Features/GameState/Views/ViewListeners.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
 
@@ -15,11 +16,16 @@ void GameStateWindow::Describe(Engine::Fields& fields) {
 
 void GameStateWindow::Start() {
     _window = RequireComponent<Window>();
-    _contexts->meta().CreateEntity().AddAnyGameStateListener(Engine::Ref<IAnyGameStateListener>(this));
+    // The windows of a level go with its scene; their registrations must go with them, or every level leaves some.
+    _stateListener = ListenToGameState(*_contexts, this);
     MetaContext& meta = _contexts->meta();
     if (meta.hasGameState() && meta.gameState().current != state) {
         _window->Close();
     }
+}
+
+void GameStateWindow::OnDestroy() {
+    DestroyListener(_stateListener);
 }
 
 void GameStateWindow::OnAnyGameState(MetaEntity /*entity*/, const GameState& current, const GameState& /*previous*/) {
@@ -35,11 +41,17 @@ void GameSubStateWindow::Describe(Engine::Fields& fields) {
 void GameSubStateWindow::Start() {
     _window = RequireComponent<Window>();
     MetaContext& meta = _contexts->meta();
-    meta.CreateEntity().AddAnyGameSubStateListener(Engine::Ref<IAnyGameSubStateListener>(this));
-    meta.CreateEntity().AddAnyGameStateListener(Engine::Ref<IAnyGameStateListener>(this));
+    _subStateListener = meta.CreateEntity();
+    _subStateListener.AddAnyGameSubStateListener(Engine::Ref<IAnyGameSubStateListener>(this));
+    _stateListener = ListenToGameState(*_contexts, this);
     if (meta.hasGameState() && _gameStateService->CurrentSubState() != subState) {
         _window->Close();
     }
+}
+
+void GameSubStateWindow::OnDestroy() {
+    DestroyListener(_subStateListener);
+    DestroyListener(_stateListener);
 }
 
 void GameSubStateWindow::OnAnyGameSubState(MetaEntity /*entity*/, const GameSubState& current,
@@ -64,10 +76,15 @@ void GameResultWindow::Describe(Engine::Fields& fields) {
 void GameResultWindow::Start() {
     _window = RequireComponent<Window>();
     MetaContext& meta = _contexts->meta();
-    meta.CreateEntity().AddAnyGameResultListener(Engine::Ref<IAnyGameResultListener>(this));
+    _resultListener = meta.CreateEntity();
+    _resultListener.AddAnyGameResultListener(Engine::Ref<IAnyGameResultListener>(this));
     if (meta.hasGameResult() && meta.gameResult().value != result) {
         _window->Close();
     }
+}
+
+void GameResultWindow::OnDestroy() {
+    DestroyListener(_resultListener);
 }
 
 void GameResultWindow::OnAnyGameResult(MetaEntity /*entity*/, const GameResult& value) {

@@ -4,6 +4,7 @@
 #include "_Game/Sources/Generated/Events/Interfaces/IAnyGameResultListener.h"
 #include "_Game/Sources/Generated/Events/Interfaces/IAnyGameStateListener.h"
 #include "_Game/Sources/Generated/Events/Interfaces/IAnyGameSubStateListener.h"
+#include "_Game/Sources/Generated/Meta/MetaEntity.h"
 #include "_KelmaroCommon/Scripts/Windows/Window.h"
 
 class Contexts;
@@ -22,8 +23,10 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
 
     Engine::Ref<Common::GUI::Window> _window;
+    MetaEntity _stateListener;
     Engine::Injected<Contexts> _contexts{this};
 };
 
@@ -40,8 +43,11 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
 
     Engine::Ref<Common::GUI::Window> _window;
+    MetaEntity _subStateListener;
+    MetaEntity _stateListener;
     Engine::Injected<GameStateService> _gameStateService{this};
     Engine::Injected<Contexts> _contexts{this};
 };
@@ -56,8 +62,10 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
 
     Engine::Ref<Common::GUI::Window> _window;
+    MetaEntity _resultListener;
     Engine::Injected<Contexts> _contexts{this};
 };
 

@@ -12,6 +12,7 @@
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
+#include "_Game/Sources/Features/GameState/Views/ViewListeners.h"
 #include "_Game/Sources/Features/SceneObjects/Components/SceneObjectComponents.h"
 #include "_Game/Sources/Features/Tutorial/Brain/TutorialTarget.h"
 #include "_Game/Sources/Features/Tutorial/Components/TutorialComponents.h"
@@ -260,16 +261,24 @@ void FollowTutorialTargetWidget::Describe(Engine::Fields& fields) {
     fields.Add("targetKey", targetKey);
 }
 
-void FollowTutorialTargetWidget::Init() {
+void FollowTutorialTargetWidget::Awake() {
+    // Not at injection: a widget that never wakes is never destroyed either, and would leave its registration behind.
     _metaListener = _contexts->meta().CreateEntity();
     _metaListener.AddAnyGameStateListener(Engine::Ref<IAnyGameStateListener>(this));
+    if (IsInGameplay(*_contexts)) {
+        ListenToTheTutorial();
+        _target = _onboardingService->GetTutorialTarget(targetKey);
+    }
 }
 
 void FollowTutorialTargetWidget::OnAnyGameState(MetaEntity /*entity*/, const GameState& current,
                                                 const GameState& /*previous*/) {
-    if (current != GameState::Gameplay) {
-        return;
+    if (current == GameState::Gameplay) {
+        ListenToTheTutorial();
     }
+}
+
+void FollowTutorialTargetWidget::ListenToTheTutorial() {
     if (_gameListener.isEnabled()) {
         _gameListener.Destroy();
     }

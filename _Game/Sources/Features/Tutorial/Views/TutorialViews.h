@@ -137,13 +137,14 @@ class FollowTutorialTargetWidget final : public Engine::Behaviour,
                                          public IAnyCurrentTutorialActionListener {
 public:
     void Describe(Engine::Fields& fields) override;
-    void Init() override;
     void OnAnyGameState(MetaEntity entity, const GameState& current, const GameState& previous) override;
     void OnAnyCurrentTutorialAction(GameEntity entity, const Engine::Ref<TutorialAction>& value) override;
 
     std::string targetKey;
 
 private:
+    void Awake() override;
+    void ListenToTheTutorial();
     void Update() override;
     void OnDestroy() override;
 
