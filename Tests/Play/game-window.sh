@@ -15,8 +15,9 @@ start_game() {
         kill "$pid" 2>/dev/null
         exit 1
     fi
-    # The loading screen fades out within a second and a half of start-up.
-    sleep 4
+    # The loading screen fades out within a second and a half of start-up in a release build; a sanitized build on a
+    # busy machine takes several times as long.
+    sleep 8
     eval "$(xdotool getwindowgeometry --shell "$window")"
 }
 

@@ -1,5 +1,7 @@
 #include "_Game/Sources/Features/Dungeon/Services/DungeonService.h"
 
+#include "_KelmaroCommon/Scripts/Storage/StoredRange.h"
+
 #include "Engine/Content/Resources.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Routines/Routine.h"
@@ -291,8 +293,9 @@ void DungeonService::StoreProgress(int zoneNumber, int dungeonNumber) {
 }
 
 int DungeonService::StoredProgress(std::string_view key) const {
-    // A negative number, written by hand or by an older build, would index before the lists.
-    return std::max(0, _storageService->GetInt(key, 0));
+    // A negative number, written by hand or by an older build, would index before the lists, and a huge one would
+    // overflow the count of completed levels.
+    return Common::GetIntWithin(*_storageService, key, 0, 0, Common::LargestStoredLevel);
 }
 
 } // namespace Kelmaro
