@@ -89,6 +89,11 @@ void Record(std::string name, Values parameters, const Values& extraData) {
             Log::Warning("Analytics events are not written to {}: {}", FileName, error.what());
         }
     }
+    // Only the latest are kept: a long session must not keep every event it ever sent.
+    if (recorded.events.size() >= 2 * MostKeptEvents) {
+        recorded.events.erase(recorded.events.begin(),
+                              recorded.events.end() - static_cast<std::ptrdiff_t>(MostKeptEvents) + 1);
+    }
     recorded.events.push_back({std::move(name), std::move(parameters)});
 }
 

@@ -44,7 +44,11 @@ void MissionStep(const Mission& mission, const Values& extraData = {}, std::stri
                  std::string_view reward = {});
 void FeatureUnlocked(std::string_view featureName, std::string_view featureType, const Values& extraData = {});
 
-/// The events of this application so far, oldest first. A failed write to the file loses only that line.
+/// How many of the latest events are kept at least; never more than twice as many are held.
+inline constexpr size_t MostKeptEvents = 512;
+
+/// The latest events of this application, oldest first: all of them until there are twice MostKeptEvents, and never
+/// fewer than the last MostKeptEvents. A failed write to the file loses only that line.
 const std::vector<Event>& events();
 void ClearEvents();
 

@@ -200,6 +200,23 @@ TEST_F(AnalyticsEvents, EachEventIsLoggedOnceAndKeptWithItsParametersInOrder) {
     EXPECT_THAT(Analytics::events(), IsEmpty()) << "nothing is kept from one application to the next";
 }
 
+TEST_F(AnalyticsEvents, ALongSessionKeepsOnlyItsLatestEventsInMemory) {
+    constexpr int Sent = 5 * static_cast<int>(Analytics::MostKeptEvents) + 3;
+    for (int number = 0; number < Sent; ++number) {
+        Step(number);
+    }
+    const std::vector<Analytics::Event>& events = Analytics::events();
+    EXPECT_GE(events.size(), Analytics::MostKeptEvents);
+    EXPECT_LE(events.size(), 2 * Analytics::MostKeptEvents);
+    for (size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto number =
+            std::ranges::find(events[i].parameters, std::string("number"), &std::pair<std::string, Value>::first);
+        ASSERT_NE(number, events[i].parameters.end());
+        EXPECT_EQ(number->second, Value(Sent - static_cast<int>(events.size() - i))) << "the latest, in order";
+    }
+}
+
 TEST_F(AnalyticsEvents, EachEventIsOneJsonLineOfTheDataFolderWithItsParametersInOrder) {
     Analytics::MissionCompleted({.isTutorial = false,
                                  .missionType = "Regular",
