@@ -114,8 +114,8 @@ void Collider2D::OnEnable() {
     _serial = world.NextSerial();
     _isInWorld = true;
     _needsRebuild = true;
+    _needsBodySearch = true;
     _seenVersion = 0;
-    _seenBodiesVersion = 0;
     world.Add(*this);
 }
 
@@ -133,7 +133,7 @@ void Collider2D::Leave() {
         _rigidbody->_isMassStale = true;
     }
     _body = nullptr;
-    _rigidbody = {};
+    Attach({});
     _isInWorld = false;
     world.Remove(*this);
 }
@@ -147,17 +147,6 @@ void Collider2D::RemoveFixtures() {
 
 namespace {
 
-/// The nearest body on or above the object that is in the world.
-Ref<Rigidbody2D> NearestBody(const Transform& start) {
-    for (Ref<Transform> place = &const_cast<Transform&>(start); place; place = place->parent()) {
-        for (const Ref<Rigidbody2D>& body : place->gameObject()->GetComponents<Rigidbody2D>()) {
-            if (body->isActiveAndEnabled()) {
-                return body;
-            }
-        }
-    }
-    return {};
-}
 
 bool IsNear(const Vector2& a, const Vector2& b) {
     return glm::all(glm::lessThanEqual(glm::abs(a - b), Vector2(1e-5f)));
@@ -165,10 +154,32 @@ bool IsNear(const Vector2& a, const Vector2& b) {
 
 } // namespace
 
+Ref<Rigidbody2D> Collider2D::NearestBody(const Transform& start) {
+    for (Ref<Transform> place = &const_cast<Transform&>(start); place; place = place->parent()) {
+        for (const std::unique_ptr<Component>& component : place->gameObject()->components()) {
+            auto* body = dynamic_cast<Rigidbody2D*>(component.get());
+            if (body && body->isActiveAndEnabled() && body->_body) {
+                return body;
+            }
+        }
+    }
+    return {};
+}
+
+void Collider2D::Attach(Ref<Rigidbody2D> body) {
+    if (_rigidbody) {
+        std::erase_if(_rigidbody->_attached, [this](const Ref<Collider2D>& entry) { return entry == this || !entry; });
+    }
+    _rigidbody = body;
+    if (body) {
+        body->_attached.emplace_back(this);
+    }
+}
+
 void Collider2D::Follow(World2D& world) {
     const Ref<Transform> place = transform();
-    if (_seenBodiesVersion != world.bodiesVersion()) {
-        _seenBodiesVersion = world.bodiesVersion();
+    if (_needsBodySearch) {
+        _needsBodySearch = false;
         const Ref<Rigidbody2D> body = NearestBody(*place);
         if (body != _rigidbody || !_body) {
             RemoveFixtures();
@@ -176,7 +187,7 @@ void Collider2D::Follow(World2D& world) {
                 world.world().DestroyBody(_body);
             }
             _body = nullptr;
-            _rigidbody = body;
+            Attach(body);
             if (body) {
                 _body = body->_body;
                 body->_isMassStale = true;
