@@ -10,18 +10,23 @@
 
 namespace Engine {
 
-/// Makes a collider's shapes on its body, placed and scaled.
+/// Makes a collider's shapes on its body, placed and scaled. Reshaping, it changes the shapes that the body has
+/// in place instead, one for one, and tells whether they all matched.
 class ShapeBuilder2D {
 public:
     ShapeBuilder2D(Collider2D& collider, b2Body& body, b2FixtureDef definition, Vector2 position, float radians,
-                   Vector2 scale, std::vector<b2Fixture*>& made)
+                   Vector2 scale, std::vector<b2Fixture*>& made, bool isReshaping)
         : _collider(collider),
           _body(body),
           _definition(definition),
           _position(position),
           _rotation(radians),
           _scale(scale),
-          _made(made) {}
+          _made(made),
+          _isReshaping(isReshaping) {}
+
+    /// Every shape had a match of its kind, and no old shape was left over.
+    bool reshapedAll() const { return _isReshaping && !_hasMismatch && _reshaped == _made.size(); }
 
     void Circle(Vector2 centre, float radius) {
         b2CircleShape shape;
@@ -84,9 +89,31 @@ private:
         return std::abs(sum);
     }
 
-    void Make(const b2Shape& shape) {
+    template <class Shape>
+    void Make(const Shape& shape) {
+        if (_isReshaping) {
+            if (_reshaped >= _made.size() || !Reshape(*_made[_reshaped], shape)) {
+                _hasMismatch = true;
+            }
+            ++_reshaped;
+            return;
+        }
         _definition.shape = &shape;
         _made.push_back(_body.CreateFixture(&_definition));
+    }
+
+    /// Circles and polygons hold no memory of their own, so a new one may simply replace the old; chains do.
+    template <class Shape>
+    static bool Reshape(b2Fixture& fixture, const Shape& shape) {
+        if constexpr (std::is_same_v<Shape, b2ChainShape>) {
+            return false;
+        } else {
+            if (fixture.GetType() != shape.GetType()) {
+                return false;
+            }
+            *static_cast<Shape*>(fixture.GetShape()) = shape;
+            return true;
+        }
     }
 
     Collider2D& _collider;
@@ -96,6 +123,9 @@ private:
     float _rotation;
     Vector2 _scale;
     std::vector<b2Fixture*>& _made;
+    bool _isReshaping;
+    bool _hasMismatch = false;
+    size_t _reshaped = 0;
 };
 
 Collider2D::~Collider2D() {
@@ -114,8 +144,8 @@ void Collider2D::OnEnable() {
     _serial = world.NextSerial();
     _isInWorld = true;
     _needsRebuild = true;
+    _needsBodySearch = true;
     _seenVersion = 0;
-    _seenBodiesVersion = 0;
     world.Add(*this);
 }
 
@@ -133,7 +163,7 @@ void Collider2D::Leave() {
         _rigidbody->_isMassStale = true;
     }
     _body = nullptr;
-    _rigidbody = {};
+    Attach({});
     _isInWorld = false;
     world.Remove(*this);
 }
@@ -147,11 +177,17 @@ void Collider2D::RemoveFixtures() {
 
 namespace {
 
-/// The nearest body on or above the object that is in the world.
-Ref<Rigidbody2D> NearestBody(const Transform& start) {
+bool IsNear(const Vector2& a, const Vector2& b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), Vector2(1e-5f)));
+}
+
+} // namespace
+
+Ref<Rigidbody2D> Collider2D::NearestBody(const Transform& start) {
     for (Ref<Transform> place = &const_cast<Transform&>(start); place; place = place->parent()) {
-        for (const Ref<Rigidbody2D>& body : place->gameObject()->GetComponents<Rigidbody2D>()) {
-            if (body->isActiveAndEnabled()) {
+        for (const std::unique_ptr<Component>& component : place->gameObject()->components()) {
+            auto* body = dynamic_cast<Rigidbody2D*>(component.get());
+            if (body && body->isActiveAndEnabled() && body->_body) {
                 return body;
             }
         }
@@ -159,16 +195,20 @@ Ref<Rigidbody2D> NearestBody(const Transform& start) {
     return {};
 }
 
-bool IsNear(const Vector2& a, const Vector2& b) {
-    return glm::all(glm::lessThanEqual(glm::abs(a - b), Vector2(1e-5f)));
+void Collider2D::Attach(Ref<Rigidbody2D> body) {
+    if (_rigidbody) {
+        std::erase_if(_rigidbody->_attached, [this](const Ref<Collider2D>& entry) { return entry == this || !entry; });
+    }
+    _rigidbody = body;
+    if (body) {
+        body->_attached.emplace_back(this);
+    }
 }
-
-} // namespace
 
 void Collider2D::Follow(World2D& world) {
     const Ref<Transform> place = transform();
-    if (_seenBodiesVersion != world.bodiesVersion()) {
-        _seenBodiesVersion = world.bodiesVersion();
+    if (_needsBodySearch) {
+        _needsBodySearch = false;
         const Ref<Rigidbody2D> body = NearestBody(*place);
         if (body != _rigidbody || !_body) {
             RemoveFixtures();
@@ -176,7 +216,7 @@ void Collider2D::Follow(World2D& world) {
                 world.world().DestroyBody(_body);
             }
             _body = nullptr;
-            _rigidbody = body;
+            Attach(body);
             if (body) {
                 _body = body->_body;
                 body->_isMassStale = true;
@@ -222,8 +262,19 @@ void Collider2D::Follow(World2D& world) {
     }
 }
 
+namespace {
+
+/// The library's contacts keep the surface they were made with, so only a change of size or place can be made to a
+/// shape in place.
+bool HasSurface(const b2Fixture& fixture, const b2FixtureDef& definition) {
+    return fixture.GetFriction() == definition.friction && fixture.GetRestitution() == definition.restitution &&
+           fixture.GetRestitutionThreshold() == definition.restitutionThreshold &&
+           fixture.GetDensity() == definition.density && fixture.IsSensor() == definition.isSensor;
+}
+
+} // namespace
+
 void Collider2D::Rebuild(World2D& world) {
-    RemoveFixtures();
     _needsRebuild = false;
     b2FixtureDef definition;
     definition.friction = friction();
@@ -232,12 +283,25 @@ void Collider2D::Rebuild(World2D& world) {
     definition.density = 1;
     definition.isSensor = isTrigger();
     definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    ShapeBuilder2D builder(*this, *_body, definition, _placement.position, _placement.radians, _placement.scale,
-                           _fixtures);
-    AddShapes(builder);
     if (_rigidbody) {
         _rigidbody->_isMassStale = true;
     }
+    // A shape that only grows, shrinks or shifts, as when its object is scaled over time, keeps its contacts.
+    if (!_fixtures.empty() &&
+        std::ranges::all_of(_fixtures, [&](const b2Fixture* fixture) { return HasSurface(*fixture, definition); })) {
+        ShapeBuilder2D reshaper(*this, *_body, definition, _placement.position, _placement.radians, _placement.scale,
+                                _fixtures, true);
+        AddShapes(reshaper);
+        if (reshaper.reshapedAll()) {
+            // Moving the body where it is brings its shapes' boxes up to date.
+            _body->SetTransform(_body->GetPosition(), _body->GetAngle());
+            return;
+        }
+    }
+    RemoveFixtures();
+    ShapeBuilder2D builder(*this, *_body, definition, _placement.position, _placement.radians, _placement.scale,
+                           _fixtures, false);
+    AddShapes(builder);
 }
 
 void CircleCollider2D::Describe(Fields& fields) {

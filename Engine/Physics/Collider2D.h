@@ -44,6 +44,10 @@ private:
 
     /// Catches up with the scene: its body, its placement on it, its layer and its fields.
     void Follow(World2D& world);
+    /// The nearest body on or above the object that is in the world.
+    static Ref<Rigidbody2D> NearestBody(const Transform& start);
+    /// Joins the body, or leaves the one it had for none.
+    void Attach(Ref<Rigidbody2D> body);
     void Rebuild(World2D& world);
     void RemoveFixtures();
     /// Leaves the world; it may enter again later as a new life.
@@ -57,7 +61,10 @@ private:
     std::vector<b2Fixture*> _fixtures;
     Placement _placement;
     uint32_t _seenVersion = 0;
-    uint32_t _seenBodiesVersion = 0;
+    /// Where it stands in the world's list.
+    size_t _worldIndex = 0;
+    /// Set when a body came on or above its object, or its own body went: only then may its body be another.
+    bool _needsBodySearch = true;
     bool _isInWorld = false;
 };
 

@@ -158,7 +158,8 @@ private:
             return;
         }
         // A copy, since a listener may add or remove components as it hears.
-        _telling.assign(ListenersOf(*self).begin(), ListenersOf(*self).end());
+        const std::vector<KnownListener>& listeners = ListenersOf(*self);
+        _telling.assign(listeners.begin(), listeners.end());
         for (const KnownListener& listener : _telling) {
             if (!listener.component || !listener.component->gameObject()->activeInHierarchy() || !other) {
                 continue;

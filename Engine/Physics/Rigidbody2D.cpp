@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Error.h"
 #include "Engine/Physics/Box2DConversions.h"
+#include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/World2D.h"
 #include "Engine/Reflection/Fields.h"
 
@@ -207,6 +208,7 @@ void Rigidbody2D::FinishStep() {
         return;
     }
     const Ref<Transform> place = transform();
+    const uint32_t before = place->worldVersion();
     const Vector3 was = place->position();
     const Vector2 position = FromB2(_body->GetPosition());
     if (Vector2(was) != position) {
@@ -219,6 +221,15 @@ void Rigidbody2D::FinishStep() {
         place->rotation(glm::normalize(RotationZ(turn) * rotation));
     }
     _seenVersion = place->worldVersion();
+    // A shape on the body's own object lies where it did on the body: moving it there changes nothing of its
+    // placement. One that was behind already still catches up.
+    if (_seenVersion != before) {
+        for (const Ref<Collider2D>& collider : _attached) {
+            if (collider && collider->_seenVersion == before && collider->gameObject() == gameObject()) {
+                collider->_seenVersion = _seenVersion;
+            }
+        }
+    }
 }
 
 } // namespace Engine

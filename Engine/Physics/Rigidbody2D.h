@@ -6,6 +6,7 @@ class b2Body;
 
 namespace Engine {
 
+class Collider2D;
 class World2D;
 
 enum class BodyType2D { Dynamic, Kinematic, Static };
@@ -75,7 +76,11 @@ private:
     bool _simulated = true;
 
     b2Body* _body = nullptr;
+    /// The colliders whose shapes are on this body.
+    std::vector<Ref<Collider2D>> _attached;
     uint32_t _seenVersion = 0;
+    /// Where it stands in the world's list.
+    size_t _worldIndex = 0;
     bool _isMassStale = true;
 };
 

@@ -145,9 +145,43 @@ World2D::World2D() : _filter(std::make_unique<LayerFilter>(*this)), _listener(st
 
 World2D::~World2D() = default;
 
+void World2D::SearchAgainBelow(const GameObject& object) {
+    for (const std::unique_ptr<Component>& component : object.components()) {
+        if (auto* collider = dynamic_cast<Collider2D*>(component.get())) {
+            collider->_needsBodySearch = true;
+        }
+    }
+    for (const std::unique_ptr<GameObject>& child : object.children()) {
+        SearchAgainBelow(*child);
+    }
+}
+
+template <class T>
+void World2D::Enlist(std::vector<Ref<T>>& list, T& item) {
+    item._worldIndex = list.size();
+    list.emplace_back(item);
+}
+
+template <class T>
+void World2D::Delist(std::vector<Ref<T>>& list, T& item) {
+    // The hole closes when the world next catches up, so that leaving costs the same in a world of any size.
+    if (item._worldIndex < list.size() && list[item._worldIndex].get() == &item) {
+        list[item._worldIndex] = {};
+    }
+    _hasHoles = true;
+}
+
+template <class T>
+void World2D::CloseHoles(std::vector<Ref<T>>& list) {
+    std::erase_if(list, [](const Ref<T>& entry) { return !entry; });
+    for (size_t i = 0; i < list.size(); ++i) {
+        list[i]->_worldIndex = i;
+    }
+}
+
 void World2D::Add(Rigidbody2D& body) {
-    _bodies.emplace_back(body);
-    ++_bodiesVersion;
+    Enlist(_bodies, body);
+    SearchAgainBelow(*body.gameObject());
 }
 
 void World2D::Remove(Rigidbody2D& body) {
@@ -157,23 +191,23 @@ void World2D::Remove(Rigidbody2D& body) {
             joint->Break(*this);
         }
     }
-    for (const Ref<Collider2D>& collider : _colliders) {
-        if (collider && collider->_rigidbody == &body) {
+    for (const Ref<Collider2D>& collider : std::exchange(body._attached, {})) {
+        if (collider) {
             collider->RemoveFixtures();
             collider->_body = nullptr;
             collider->_rigidbody = {};
+            collider->_needsBodySearch = true;
         }
     }
-    RemoveFrom(_bodies, body);
-    ++_bodiesVersion;
+    Delist(_bodies, body);
 }
 
 void World2D::Add(Collider2D& collider) {
-    _colliders.emplace_back(collider);
+    Enlist(_colliders, collider);
 }
 
 void World2D::Remove(Collider2D& collider) {
-    RemoveFrom(_colliders, collider);
+    Delist(_colliders, collider);
 }
 
 void World2D::Add(HingeJoint2D& joint) {
@@ -207,6 +241,10 @@ void World2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
 }
 
 void World2D::CatchUp() {
+    if (std::exchange(_hasHoles, false)) {
+        CloseHoles(_bodies);
+        CloseHoles(_colliders);
+    }
     // Indices, not iterators: catching up touches no callback, but it is cheap to be safe.
     for (size_t i = 0; i < _bodies.size(); ++i) {
         if (const Ref<Rigidbody2D> body = _bodies[i]) {

@@ -42,8 +42,6 @@ public:
     void Add(HingeJoint2D& joint);
     void Remove(HingeJoint2D& joint);
     uint32_t NextSerial() { return ++_serials; }
-    /// Changes whenever a body comes or goes, so that colliders look for theirs again.
-    uint32_t bodiesVersion() const { return _bodiesVersion; }
 
     void Simulate(float seconds);
     CastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, LayerMask layers);
@@ -62,6 +60,15 @@ private:
     /// A fast body may pass right through a trigger within one step; its path counts as touching.
     void SweepFastBodies();
     bool FixturesMeet(const b2Fixture& a, const b2Fixture& b) const;
+    /// Colliders on or under a new body may join it; no other collider's nearest body has changed.
+    static void SearchAgainBelow(const GameObject& object);
+    /// Bodies and colliders know where they stand in their lists, so that leaving needs no search.
+    template <class T>
+    static void Enlist(std::vector<Ref<T>>& list, T& item);
+    template <class T>
+    void Delist(std::vector<Ref<T>>& list, T& item);
+    template <class T>
+    static void CloseHoles(std::vector<Ref<T>>& list);
 
     std::unique_ptr<LayerFilter> _filter;
     std::unique_ptr<StepListener> _listener;
@@ -74,7 +81,8 @@ private:
     std::vector<Ref<Collider2D>> _colliders;
     std::vector<Ref<HingeJoint2D>> _joints;
     uint32_t _serials = 0;
-    uint32_t _bodiesVersion = 1;
+    /// Some entries of the lists above are empty.
+    bool _hasHoles = false;
     ContactTracker<Collider2D, Collision2D> _contacts;
     /// Where each continuous body stood when the running step began.
     struct FastStart {

@@ -24,10 +24,11 @@ void Transform::NotifyParent() const {
 }
 
 void Transform::Invalidate() {
-    // Whatever lies below a stale transform is stale already.
+    // Whatever lies below a stale transform is stale already. An object's first component is its transform, which
+    // lives as long as the object: reached that way, each child costs no check of its reference.
     if (!std::exchange(_isStale, true)) {
         for (const auto& child : gameObject()->_children) {
-            child->_transform->Invalidate();
+            static_cast<Transform*>(child->_components.front().get())->Invalidate();
         }
     }
 }

@@ -369,6 +369,66 @@ TEST_F(Physics2DTest, BodiesAndCollidersFollowMovedAndScaledTransforms) {
     EXPECT_FALSE(Physics2D::CircleCast({10, -10}, 0.25f, {0, 1}, 20));
 }
 
+TEST_F(Physics2DTest, AGrowingTriggerKeepsItsContactsAndMeetsWhatItReaches) {
+    LoadScene(R"([
+        {"name": "Zone", "components": {"CircleCollider2D": {"isTrigger": true}, "ContactRecorder": {}}},
+        {"name": "Inside", "position": [0.3, 0], "components": {"Rigidbody2D": {"gravityScale": 0},
+                                                              "CircleCollider2D": {"radius": 0.1}}},
+        {"name": "Outside", "position": [0.8, 0], "components": {"Rigidbody2D": {"gravityScale": 0},
+                                                               "CircleCollider2D": {"radius": 0.1}}}])");
+    const Ref<ContactRecorder> zone = Find<ContactRecorder>("Zone");
+    Simulate(1);
+    std::vector<std::string> stepThree;
+    for (int step = 1; step <= 4; ++step) {
+        // The zone reaches 0.5 * scale + 0.1: 0.75 after step 2, 0.825 after step 3.
+        Find("Zone")->transform()->localScale(Vector3(1 + 0.15f * static_cast<float>(step)));
+        zone->heard.clear();
+        Simulate(1);
+        if (step == 2) {
+            EXPECT_THAT(zone->heard, testing::ElementsAre("trigger stay Inside"));
+        }
+        if (step == 3) {
+            EXPECT_THAT(zone->heard, testing::ElementsAre("trigger enter Outside", "trigger stay Inside"));
+        }
+    }
+    EXPECT_THAT(zone->heard, testing::ElementsAre("trigger stay Inside", "trigger stay Outside"));
+    const CastHit2D edge = Physics2D::CircleCast({-10, 0}, 0.01f, {1, 0}, 20);
+    ASSERT_TRUE(edge);
+    EXPECT_NEAR(edge.distance, 10 - 0.5f * 1.6f - 0.01f, 1e-3f);
+}
+
+TEST_F(Physics2DTest, AColliderRidesTheNearestBodyAsBodiesComeAndGo) {
+    LoadScene(R"([
+        {"name": "Arm", "children": [{"name": "Hand", "position": [0, 1], "components": {"CircleCollider2D": {}}}]},
+        {"name": "Other", "position": [5, 0], "components": {"Rigidbody2D": {}, "CircleCollider2D": {}}}])");
+    const Ref<CircleCollider2D> hand = Find<CircleCollider2D>("Hand");
+    Simulate(1);
+    EXPECT_FALSE(hand->attachedRigidbody());
+
+    const Ref<Rigidbody2D> arm = Find("Arm")->AddComponent<Rigidbody2D>();
+    Simulate(1);
+    EXPECT_EQ(hand->attachedRigidbody(), arm);
+    // A body that comes or goes elsewhere leaves the hand on the arm.
+    Destroy(Find("Other"));
+    RunFrames(1);
+    const Ref<Rigidbody2D> own = Find("Hand")->AddComponent<Rigidbody2D>();
+    Simulate(1);
+    EXPECT_EQ(hand->attachedRigidbody(), own);
+    own->enabled(false);
+    Simulate(1);
+    EXPECT_EQ(hand->attachedRigidbody(), arm);
+
+    arm->enabled(false);
+    Find("Arm")->transform()->position({3, 0, 0});
+    Simulate(1);
+    EXPECT_FALSE(hand->attachedRigidbody());
+    // Static again, it stands where its transform is.
+    const CastHit2D hit = Physics2D::CircleCast({3, 10}, 0.01f, {0, -1}, 20);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider, hand);
+    EXPECT_NEAR(hit.distance, 10 - 1 - 0.5f - 0.01f, 1e-3f);
+}
+
 TEST_F(Physics2DTest, ACallbackMayDestroyOrSwitchOffWhatItMeets) {
     LoadScene(fmt::format(R"([{}, {{"name": "Ground2", "position": [0, -0.5], "components": {{"BoxCollider2D":
         {{"size": [20, 1]}}}}}}, {{"name": "A", "position": [0, 0.3], "components": {{"Rigidbody2D": {{}},
