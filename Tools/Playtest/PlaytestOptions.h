@@ -22,6 +22,8 @@ struct PlaytestOptions {
     PlayStyle style = PlayStyle::Mixed;
     /// Save a picture of each screen and phase here.
     std::optional<std::filesystem::path> shotsFolder;
+    /// Write one JSON line here for each level played, saying how it went.
+    std::optional<std::filesystem::path> reportFile;
 };
 
 } // namespace Playtest

@@ -5,6 +5,7 @@
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Scene/Scene.h"
 #include "Tools/Playtest/Hand.h"
+#include "Tools/Playtest/LevelLog.h"
 #include "Tools/Playtest/LevelStrategy.h"
 #include "Tools/Playtest/Monkey.h"
 #include "Tools/Playtest/Observation.h"
@@ -162,6 +163,11 @@ Summary Playthrough::Run() {
     Monkey monkey(_seed, _host->screen());
     const std::unique_ptr<LevelStrategy> strategy = MakeLevelStrategy(_seed, _options.style);
     _summary.style = NameOf(_options.style);
+    std::optional<LevelLog> levelLog;
+    if (_options.reportFile) {
+        levelLog.emplace(*_options.reportFile, _seed, _summary.style);
+        strategy->NotePicksIn(*levelLog);
+    }
     StallDetector stalls;
     std::optional<Shots> shots;
     if (_options.shotsFolder) {
@@ -197,6 +203,9 @@ Summary Playthrough::Run() {
         if (seen.booted) {
             if (playsLevels) {
                 strategy->Watch(seen);
+                if (levelLog) {
+                    levelLog->Watch(seen, lastFrameSeconds);
+                }
             }
             NoteProgress();
         }

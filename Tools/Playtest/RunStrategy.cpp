@@ -5,10 +5,12 @@
 #include "Engine/Ui/Button.h"
 #include "Tools/Playtest/Aim.h"
 #include "Tools/Playtest/Hand.h"
+#include "Tools/Playtest/LevelLog.h"
 #include "Tools/Playtest/Summary.h"
 #include "Tools/Playtest/Touch.h"
 #include "_Game/Sources/Features/Bubbles/Components/BubbleComponents.h"
 #include "_Game/Sources/Features/Bubbles/Config/BubblesConfig.h"
+#include "_Game/Sources/Features/Items/Config/ItemConfig.h"
 #include "_Game/Sources/Features/Items/Views/ItemPickViews.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
@@ -211,6 +213,11 @@ LevelStrategy::Verdict RunStrategy::PlayItemPick(Hand& hand) {
     const Engine::Ref<Engine::Button> choice = ChooseItem(choices, skip);
     if (!choice) {
         return WaitFor("the item pick is open", hand);
+    }
+    if (_log) {
+        const Engine::Ref<Kelmaro::ShopBuyButton> offer = choice->gameObject()->GetComponent<Kelmaro::ShopBuyButton>();
+        _log->NotePick(offer && offer->itemConfig ? std::optional<std::string>(offer->itemConfig->name())
+                                                  : std::nullopt);
     }
     hand.Tap(ScreenCentreOf(*choice->gameObject()));
     hand.Wait(20);

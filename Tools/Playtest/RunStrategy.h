@@ -32,6 +32,7 @@ public:
     bool IsWaitingForPlayer(const Observation& seen) const override;
     void Watch(const Observation& seen) override;
     void Report(Summary& summary) const override;
+    void NotePicksIn(LevelLog& log) override { _log = &log; }
 
     /// Frames that a screen waiting for the player may go on offering nothing to press before the run gives up.
     static constexpr int PatienceFrames = 900;
@@ -67,6 +68,7 @@ private:
     Kelmaro::CombatClockState _lastClock = Kelmaro::CombatClockState::None;
     TutorialFollower _tutorials;
     UpgradeShopper _shopper;
+    LevelLog* _log = nullptr;
 };
 
 } // namespace Playtest
