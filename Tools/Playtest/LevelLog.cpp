@@ -71,10 +71,13 @@ nlohmann::ordered_json Rounded(double seconds) {
 
 } // namespace
 
-LevelLog::LevelLog(std::filesystem::path file, uint64_t seed, std::string style)
-    : _out(file, std::ios::trunc), _seed(seed), _style(std::move(style)) {
-    if (!_out) {
-        throw Engine::Error("the report {} could not be written", file.string());
+LevelLog::LevelLog(const std::optional<std::filesystem::path>& file, uint64_t seed, std::string style)
+    : _seed(seed), _style(std::move(style)) {
+    if (file) {
+        _out.open(*file, std::ios::trunc);
+        if (!_out) {
+            throw Engine::Error("the report {} could not be written", file->string());
+        }
     }
 }
 
@@ -270,7 +273,11 @@ void LevelLog::End(const Observation& seen) {
     EndTurn();
     _level->ended = true;
     nlohmann::ordered_json& line = _level->line;
-    line["result"] = seen.result == Kelmaro::GameResult::Success ? "won" : "lost";
+    const bool won = seen.result == Kelmaro::GameResult::Success;
+    line["result"] = won ? "won" : "lost";
+    if (won) {
+        _lastWon = line["level"].get<int>();
+    }
     line["seconds"] = Rounded(_level->seconds);
     line["throws"] = _level->throws;
     line["collectedPearls"] = _level->collectedPearls;
@@ -295,8 +302,10 @@ void LevelLog::Write() {
     // Unknown when the run stopped on the end screen.
     line["banked"] = _level->sawMenu && _level->bankedPeak ? nlohmann::ordered_json(*_level->bankedPeak - _level->coinsBefore)
                                                            : nullptr;
-    _out << line.dump() << '\n';
-    _out.flush();
+    if (_out.is_open()) {
+        _out << line.dump() << '\n';
+        _out.flush();
+    }
     _level.reset();
 }
 

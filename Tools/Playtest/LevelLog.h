@@ -21,7 +21,8 @@ namespace Playtest {
 /// taken, how long each fight turn lasted, and the bubble sets and enemies it met.
 class LevelLog {
 public:
-    LevelLog(std::filesystem::path file, uint64_t seed, std::string style);
+    /// Without a file it only follows the levels.
+    LevelLog(const std::optional<std::filesystem::path>& file, uint64_t seed, std::string style);
     LevelLog(const LevelLog&) = delete;
     LevelLog& operator=(const LevelLog&) = delete;
     /// Writes the level still open, if any.
@@ -31,6 +32,8 @@ public:
     void Watch(const Observation& seen, double frameSeconds);
     /// The player chose this offer of the open item pick (an item's file name), or skipped it when empty.
     void NotePick(std::optional<std::string> taken);
+    /// The number of the last level that ended won, counting from 1; empty before any.
+    std::optional<int> lastWon() const { return _lastWon; }
 
 private:
     struct Level {
@@ -78,6 +81,7 @@ private:
     std::string _style;
     std::optional<Level> _level;
     std::optional<Pick> _pick;
+    std::optional<int> _lastWon;
     Kelmaro::GameState _lastState = Kelmaro::GameState::None;
     Kelmaro::CombatClockState _lastClock = Kelmaro::CombatClockState::None;
     int _subscribedBoots = -1;

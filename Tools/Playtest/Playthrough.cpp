@@ -164,8 +164,8 @@ Summary Playthrough::Run() {
     const std::unique_ptr<LevelStrategy> strategy = MakeLevelStrategy(_seed, _options.style);
     _summary.style = NameOf(_options.style);
     std::optional<LevelLog> levelLog;
-    if (_options.reportFile) {
-        levelLog.emplace(*_options.reportFile, _seed, _summary.style);
+    if (_options.reportFile || _options.untilWon) {
+        levelLog.emplace(_options.reportFile, _seed, _summary.style);
         strategy->NotePicksIn(*levelLog);
     }
     StallDetector stalls;
@@ -241,6 +241,10 @@ Summary Playthrough::Run() {
                     break;
                 }
                 if (_summary.won + _summary.lost >= _options.levels) {
+                    break;
+                }
+                if (verdict.kind == Kind::LevelWon && _options.untilWon && levelLog &&
+                    levelLog->lastWon() >= _options.untilWon) {
                     break;
                 }
             }
