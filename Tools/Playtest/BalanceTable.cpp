@@ -160,6 +160,8 @@ std::string BalanceTable::Print() {
     int affordable = 0;
     int picks = 0;
     double careOn = 0, careThrows = 0, carelessOn = 0, carelessThrows = 0;
+    // The first throw at each stage, on a board still whole in both styles.
+    double careFirst = 0, carelessFirst = 0, firstThrows = 0;
     std::set<uint64_t> seeds;
     for (const auto& [seed, run] : careful) {
         seeds.insert(seed);
@@ -250,6 +252,22 @@ std::string BalanceTable::Print() {
                 throws += level->at("throws").get<double>();
                 randomOn += paid(*r.at(number));
                 randomThrows += r.at(number)->at("throws").get<double>();
+                const auto firstAtStages = [](const Json& played) {
+                    std::map<int, double> first;
+                    for (const Json& thrown : played.value("throwsPaid", Json::array())) {
+                        first.emplace(thrown.at("stage").get<int>(), thrown.at("paid").get<double>());
+                    }
+                    return first;
+                };
+                const std::map<int, double> aimedFirst = firstAtStages(*level);
+                const std::map<int, double> randomFirst = firstAtStages(*r.at(number));
+                for (const auto& [stage, amount] : aimedFirst) {
+                    if (randomFirst.contains(stage)) {
+                        careFirst += amount;
+                        carelessFirst += randomFirst.at(stage);
+                        ++firstThrows;
+                    }
+                }
             }
             careOn += on;
             careThrows += throws;
@@ -340,10 +358,16 @@ std::string BalanceTable::Print() {
          fmt::format("{} in all, median {:g}", totalLost, Median(lostDouble)), "some", totalLost > 0);
     goal("careless furthest level won", fmt::format("{}", carelessFurthest), fmt::format("< {}", FirstBossLevel),
          !careless.empty() && carelessFurthest < FirstBossLevel);
-    goal("paid per throw, careful / careless (levels 2+)",
-         fmt::format("{:.2f} ({:.2f} / {:.2f})", ratio, careThrows > 0 ? careOn / careThrows : 0.0,
-                     carelessThrows > 0 ? carelessOn / carelessThrows : 0.0),
-         fmt::format(">= {:g}", AimedThrowsEarn), ratio >= AimedThrowsEarn);
+    out += fmt::format("{:<52} | {}\n", "paid per throw, careful / careless, every throw",
+                       fmt::format("{:.2f} ({:.2f} / {:.2f})", ratio, careThrows > 0 ? careOn / careThrows : 0.0,
+                                   carelessThrows > 0 ? carelessOn / carelessThrows : 0.0));
+    // Careless play dies sooner, so more of its throws meet a whole board; the first throws of the same stages
+    // compare the two on the same boards.
+    const double firstRatio = carelessFirst > 0 ? careFirst / carelessFirst : 0;
+    goal("paid per throw, careful / careless, stage's first",
+         fmt::format("{:.2f} ({:.2f} / {:.2f} in {:g})", firstRatio, firstThrows > 0 ? careFirst / firstThrows : 0.0,
+                     firstThrows > 0 ? carelessFirst / firstThrows : 0.0, firstThrows),
+         fmt::format(">= {:g}", AimedThrowsEarn), firstRatio >= AimedThrowsEarn);
     goal("first level banks the cheapest upgrade (careful)", fmt::format("{}/{}", firstBankPays, firstBankSeeds), "all",
          firstBankSeeds > 0 && firstBankPays == firstBankSeeds);
     goal("careful picks holding an affordable priced offer",

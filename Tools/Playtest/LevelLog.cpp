@@ -106,6 +106,10 @@ void LevelLog::Watch(const Observation& seen, double frameSeconds) {
         if (seen.clock != _lastClock) {
             if (seen.clock == CombatClockState::ShurikenFly && _lastClock == CombatClockState::ShurikenSpin) {
                 ++_level->throws;
+                MetaContext& meta = Contexts::sharedInstance().meta();
+                _level->throwsPaid.push_back({{"stage", meta.hasCurrentStage() ? meta.currentStage().Number : -1},
+                                              {"wave", meta.hasCurrentWave() ? meta.currentWave().Number : -1},
+                                              {"paid", 0}});
             }
             const bool inFight = seen.clock == CombatClockState::PlayerAttack ||
                                  seen.clock == CombatClockState::EnemyKilledCheck ||
@@ -170,14 +174,22 @@ void LevelLog::WatchCollector(int boots) {
     pearls.onEntityAdded.Add(&_collector, [this](auto&, GameEntity entity, int, auto*) {
         if (_level && !_level->ended) {
             _level->collectedPearls += entity.vacuumGameCurrencyCollected().value;
+            PayThrow(entity.vacuumGameCurrencyCollected().value);
         }
     });
     game.GetGroup(GameMatcher::VacuumSoftCurrencyCollected())
         .onEntityAdded.Add(&_collector, [this](auto&, GameEntity entity, int, auto*) {
             if (_level && !_level->ended) {
                 _level->collectedCoins += entity.vacuumSoftCurrencyCollected().value;
+                PayThrow(entity.vacuumSoftCurrencyCollected().value);
             }
         });
+}
+
+void LevelLog::PayThrow(int amount) {
+    if (!_level->throwsPaid.empty()) {
+        _level->throwsPaid.back()["paid"] = _level->throwsPaid.back()["paid"].get<int>() + amount;
+    }
 }
 
 void LevelLog::Begin() {
@@ -282,6 +294,7 @@ void LevelLog::End(const Observation& seen) {
     line["throws"] = _level->throws;
     line["collectedPearls"] = _level->collectedPearls;
     line["collectedCoins"] = _level->collectedCoins;
+    line["throwsPaid"] = std::move(_level->throwsPaid);
     line["roundCoins"] = RoundCoins();
     line["cheapestUpgrade"] = CheapestUpgrade();
     line["picks"] = std::move(_level->picks);

@@ -43,6 +43,8 @@ private:
         int throws = 0;
         int collectedPearls = 0;
         int collectedCoins = 0;
+        /// Each throw's stage and what the collector paid for it, until the next throw.
+        nlohmann::ordered_json throwsPaid = nlohmann::ordered_json::array();
         std::vector<double> turns;
         /// Game time spent in each state of the fight's clock.
         std::map<std::string, double> clockSeconds;
@@ -75,6 +77,7 @@ private:
     void WatchWave();
     void WatchPick(const Observation& seen);
     void EndTurn();
+    void PayThrow(int amount);
 
     std::ofstream _out;
     uint64_t _seed;

@@ -217,7 +217,7 @@ std::pair<float, float> RunStrategy::AimedThrow(Engine::Vector3 held) {
     } else {
         const auto best = std::ranges::max_element(tried, {}, &ThrowTried::paid);
         if (static_cast<int>(tried.size()) < TriesPerBoard) {
-            // Another throw than the first, to learn the board.
+            // Another throw than those tried, to learn the board.
             chosen = {std::uniform_real_distribution<float>(-MaxPullAngle, MaxPullAngle)(_random), length()};
         } else if (Chance(RefinePercent)) {
             // Close to the best so far, to find a better one beside it.
