@@ -112,7 +112,8 @@ std::pair<std::set<std::string>, std::set<std::string>> ShippedContent(const std
         }
     }
     std::set<std::string> enemies;
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(content / "Config/Dungeons")) {
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(content / "Config/Dungeons")) {
         std::ifstream in(entry.path());
         const Json stage = Json::parse(in);
         if (stage.value("type", "") != "DungeonStageConfig") {
@@ -148,8 +149,9 @@ std::string BalanceTable::Print() {
     }
     std::string out;
 
-    out += fmt::format("{:>5} | {:>8} | {:>9} | {:>8} | {:>9} | {:>12} | {:>10} | {:>10} | {:>10}\n", "seed", "L1 first", "runs L15",
-        "lost <15", "careless", "first banked", "picks", "careful/th", "careless/th");
+    out +=
+        fmt::format("{:>5} | {:>8} | {:>9} | {:>8} | {:>9} | {:>12} | {:>10} | {:>10} | {:>10}\n", "seed", "L1 first",
+                    "runs L15", "lost <15", "careless", "first banked", "picks", "careful/th", "careless/th");
     std::vector<double> runsToFinish;
     std::vector<int> lostOnTheWay;
     int firstTryWins = 0;
@@ -276,8 +278,8 @@ std::string BalanceTable::Print() {
             aimedRate = throws > 0 ? fmt::format("{:.2f}", on / throws) : "-";
             randomRate = randomThrows > 0 ? fmt::format("{:.2f}", randomOn / randomThrows) : "-";
         }
-        out += fmt::format("{:>5} | {:>8} | {:>9} | {:>8} | {:>9} | {:>12} | {:>10} | {:>10} | {:>10}\n", seed, firstTry, finished,
-            lost, furthest, banked, pickShare, aimedRate, randomRate);
+        out += fmt::format("{:>5} | {:>8} | {:>9} | {:>8} | {:>9} | {:>12} | {:>10} | {:>10} | {:>10}\n", seed,
+                           firstTry, finished, lost, furthest, banked, pickShare, aimedRate, randomRate);
     }
 
     double firstLevelSeconds = 0, slowest = 0;
@@ -295,9 +297,9 @@ std::string BalanceTable::Print() {
                 }
                 if (seconds > slowest) {
                     slowest = seconds;
-                    slowestLevel = fmt::format("level {} ({}), {} seed {}", level.at("level").get<int>(),
-                                               level.at("file").get<std::string>(),
-                                               level.at("style").get<std::string>(), seed);
+                    slowestLevel =
+                        fmt::format("level {} ({}), {} seed {}", level.at("level").get<int>(),
+                                    level.at("file").get<std::string>(), level.at("style").get<std::string>(), seed);
                 }
                 for (const Json& turn : level.at("turns")) {
                     turns.push_back(turn);
@@ -390,8 +392,9 @@ std::string BalanceTable::Print() {
     if (!missedSets.empty()) {
         out += fmt::format("{:<52} | {}\n", "  not met", Join(missedSets));
     }
-    goal("enemy templates met", fmt::format("{}/{}", shippedEnemies.size() - missedEnemies.size(), shippedEnemies.size()),
-         "all", missedEnemies.empty());
+    goal("enemy templates met",
+         fmt::format("{}/{}", shippedEnemies.size() - missedEnemies.size(), shippedEnemies.size()), "all",
+         missedEnemies.empty());
     if (!missedEnemies.empty()) {
         out += fmt::format("{:<52} | {}\n", "  not met", Join(missedEnemies));
     }

@@ -111,9 +111,9 @@ void LevelLog::Watch(const Observation& seen, double frameSeconds) {
                                               {"wave", meta.hasCurrentWave() ? meta.currentWave().Number : -1},
                                               {"paid", 0}});
             }
-            const bool inFight = seen.clock == CombatClockState::PlayerAttack ||
-                                 seen.clock == CombatClockState::EnemyKilledCheck ||
-                                 seen.clock == CombatClockState::EnemyMove || seen.clock == CombatClockState::EnemyAttack;
+            const bool inFight =
+                seen.clock == CombatClockState::PlayerAttack || seen.clock == CombatClockState::EnemyKilledCheck ||
+                seen.clock == CombatClockState::EnemyMove || seen.clock == CombatClockState::EnemyAttack;
             if (seen.clock == CombatClockState::PlayerAttack || !inFight) {
                 EndTurn();
             }
@@ -240,9 +240,8 @@ void LevelLog::WatchWave() {
 void LevelLog::WatchPick(const Observation& seen) {
     if (seen.subState != GameSubState::ItemPick) {
         if (_pick) {
-            nlohmann::ordered_json pick{{"money", _pick->money},
-                                        {"offers", _pick->offers},
-                                        {"affordablePriced", _pick->affordablePriced}};
+            nlohmann::ordered_json pick{
+                {"money", _pick->money}, {"offers", _pick->offers}, {"affordablePriced", _pick->affordablePriced}};
             pick["taken"] = _pick->noted ? (_pick->taken ? nlohmann::ordered_json(*_pick->taken) : nullptr)
                                          : nlohmann::ordered_json("tutorial");
             _level->picks.push_back(std::move(pick));
@@ -313,8 +312,9 @@ void LevelLog::End(const Observation& seen) {
 void LevelLog::Write() {
     nlohmann::ordered_json& line = _level->line;
     // Unknown when the run stopped on the end screen.
-    line["banked"] = _level->sawMenu && _level->bankedPeak ? nlohmann::ordered_json(*_level->bankedPeak - _level->coinsBefore)
-                                                           : nullptr;
+    line["banked"] = _level->sawMenu && _level->bankedPeak
+                         ? nlohmann::ordered_json(*_level->bankedPeak - _level->coinsBefore)
+                         : nullptr;
     if (_out.is_open()) {
         _out << line.dump() << '\n';
         _out.flush();

@@ -32,9 +32,10 @@ std::optional<int> PlaytestOptions::Parse(int argc, const char* const* argv) {
                            "careful aims, takes the best item it can pay for and shops. Without it, a mix")
                 ->type_name("careless|careful")
                 ->transform(CLI::CheckedTransformer(styles).description(""));
-            app.add_option("--report", reportFile,
-                           "Write one JSON line to this file for each level played: which level, how it ended, its "
-                           "seconds, what the throws earned, the item picks, the fight turns, the bubble sets and enemies")
+            app.add_option(
+                   "--report", reportFile,
+                   "Write one JSON line to this file for each level played: which level, how it ended, its "
+                   "seconds, what the throws earned, the item picks, the fight turns, the bubble sets and enemies")
                 ->type_name("FILE")
                 ->check((!CLI::ExistingDirectory).description(""));
             app.add_option("--until-won", untilWon,

@@ -11,16 +11,16 @@
 #include "Tools/Playtest/Touch.h"
 #include "_Game/Sources/Features/Bubbles/Components/BubbleComponents.h"
 #include "_Game/Sources/Features/Bubbles/Config/BubblesConfig.h"
+#include "_Game/Sources/Features/Dungeon/Components/DungeonComponents.h"
+#include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
 #include "_Game/Sources/Features/Items/Config/ItemConfig.h"
-#include "_Game/Sources/Features/Shuriken/Config/ShurikenConfig.h"
 #include "_Game/Sources/Features/Items/Views/ItemPickViews.h"
+#include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
+#include "_Game/Sources/Features/Shuriken/Config/ShurikenConfig.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
 #include "_Game/Sources/Generated/Game/GameMatcher.h"
 #include "_Game/Sources/Generated/Meta/MetaContext.h"
-#include "_Game/Sources/Features/Dungeon/Components/DungeonComponents.h"
-#include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
-#include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
 
 #include <array>
 #include <utility>
@@ -32,7 +32,6 @@ using Kelmaro::GameState;
 using Kelmaro::GameSubState;
 
 namespace {
-
 
 /// Where the bubbles that pay out in the collector stand on the board now.
 std::vector<Engine::Vector2> CoinBubbles() {

@@ -9,10 +9,10 @@
 
 #include <map>
 #include <optional>
-#include <string>
 #include <random>
-#include <utility>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {

@@ -45,6 +45,7 @@ protected:
                 {"throws", throws},
                 {"collectedPearls", paid},
                 {"collectedCoins", 0},
+                {"throwsPaid", {{{"stage", 0}, {"wave", 0}, {"paid", paid}}, {{"stage", 0}, {"wave", 1}, {"paid", 0}}}},
                 {"cheapestUpgrade", 50},
                 {"banked", 60},
                 {"picks", json::array()},
@@ -64,7 +65,7 @@ protected:
 
     /// The measured column of the goal's row.
     static std::string Measured(const std::string& table, const std::string& goal) {
-        const std::regex row("(^|\n)" + goal + " *\\| ([^|]*?) *\\|");
+        const std::regex row("(^|\n)" + goal + " *\\| ([^|\n]*?) *(\\||\n)");
         std::smatch match;
         return std::regex_search(table, match, row) ? match[2].str() : "no row";
     }
@@ -97,7 +98,9 @@ TEST_F(BalanceTableTest, WorksOutEachGoalFromTheLevelsPlayed) {
     EXPECT_EQ(Measured(printed, "careless furthest level won"), "5");
     // The levels past the first that both styles played, each at its first play: levels 2 and 3 of seed 1 and level 2
     // of seed 2, careful 40 + 40 + 30 in 6 throws, careless 40 + 20 + 30 in 10.
-    EXPECT_EQ(Measured(printed, "paid per throw, careful / careless \\(levels 2\\+\\)"), "2.04 (18.33 / 9.00)");
+    EXPECT_EQ(Measured(printed, "paid per throw, careful / careless, every throw"), "2.04 (18.33 / 9.00)");
+    // Their stages' first throws: each stage pays all at its first throw here.
+    EXPECT_EQ(Measured(printed, "paid per throw, careful / careless, stage's first"), "1.22 (36.67 / 30.00 in 3)");
     EXPECT_EQ(Measured(printed, "slowest level seconds"), "400.0");
     EXPECT_EQ(Measured(printed, "median fight turn seconds"), "2.50 of 78 turns");
     EXPECT_EQ(Measured(printed, "levels 1-15 won at least once"), "15/15");
