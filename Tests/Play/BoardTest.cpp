@@ -373,13 +373,13 @@ TEST_F(BoardTest, AThrownWeaponComesBackAfterTheAttacksDurationOfRealTime) {
          "children": [{"name": "Weapon"}]}])",
               "Hero");
     const Engine::Ref<Engine::GameObject> weapon = Find("Weapon Holder/Weapon");
-    // The shipped attack lasts 5 s; at half speed, 5 s of game time would be 10 s of real time.
+    // The shipped attack lasts 0.7 s; at half speed, 0.7 s of game time would be 1.4 s of real time.
     Engine::Time::timeScale(0.5f);
     Find<Kelmaro::WeaponView>("Weapon Holder")->ThrowWeapon();
     EXPECT_FALSE(weapon->activeSelf());
-    RunFor(4.8);
+    RunFor(0.6);
     EXPECT_FALSE(weapon->activeSelf());
-    RunFor(0.4);
+    RunFor(0.2);
     EXPECT_TRUE(weapon->activeSelf());
 }
 

@@ -45,7 +45,7 @@ namespace {
 constexpr float SpawnX = -3.4f;
 constexpr float GroundY = 4.6f;
 // The shipped pacing of a shot: the wait before the bullet, its flight and the rest after it.
-constexpr double ShotSeconds = 0.25 + 5 + 0.5;
+constexpr double ShotSeconds = 0.25 + 0.7 + 0.5;
 // The wait between the start of the turn and its first shot.
 constexpr double TurnStartSeconds = 0.25;
 
@@ -303,7 +303,7 @@ TEST_F(PlayerTest, ABulletWhoseTargetWentBackToThePoolHitsNothingNotEvenTheEnemy
     const Engine::Ref<Engine::GameObject> foe = pool.Create(foeTemplate, {SpawnX + 2, GroundY, 0});
     ArmedPlayer(1);
     StartTurn();
-    RunFor(TurnStartSeconds + 0.25 + 2); // the bullet is on its way
+    RunFor(TurnStartSeconds + 0.25 + 0.3); // the bullet is on its way
 
     pool.Destroy(foe);
     RunFrames(1);
@@ -322,7 +322,7 @@ TEST_F(PlayerTest, ATurnStillUnderWayWhenTheRunEndsNeverPassesOnTheNextRunsClock
     LoadFight(Foe("Foe", 0));
     ArmedPlayer(2);
     StartTurn();
-    RunFor(TurnStartSeconds + 1);
+    RunFor(TurnStartSeconds + 0.25 + 0.3);
 
     Engine::FindObjectOfType<Kelmaro::GameController>()->Clear();
     game().Reset();

@@ -10,6 +10,7 @@
 namespace Playtest {
 
 class Hand;
+class LevelLog;
 struct Summary;
 
 /// How the scripted player gets through levels: it judges what it sees and acts only through the hand.
@@ -38,6 +39,8 @@ public:
     virtual void Watch(const Observation& /*seen*/) {}
     /// Adds what the strategy counted to the run's summary.
     virtual void Report(Summary& /*summary*/) const {}
+    /// Tells the log what the player chose at each item pick from now on.
+    virtual void NotePicksIn(LevelLog& /*log*/) {}
 };
 
 /// The strategy for the game as it stands, playing in the given style and drawing its choices from the seed.

@@ -1,3 +1,4 @@
+#include "Tools/Playtest/BalanceTable.h"
 #include "Tools/Playtest/Playthrough.h"
 #include "Tools/Playtest/Shots.h"
 
@@ -13,6 +14,17 @@ int main(int argc, char** argv) {
     if (options.shotsFolder && !Playtest::Shots::available()) {
         fmt::print(stderr, "playtest: drawing is not available in this build, so --shots cannot save pictures\n");
         return EXIT_FAILURE;
+    }
+    if (options.tableFolder) {
+        try {
+            Playtest::BalanceTable table(*options.tableFolder, options.launch.contentFolder);
+            fmt::print("{}", table.Print());
+            fmt::print("{}\n", table.goalsMet ? "every goal holds" : "some goals are missed");
+            return EXIT_SUCCESS;
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "playtest: {}\n", error.what());
+            return EXIT_FAILURE;
+        }
     }
     try {
         Playtest::Summary summary;

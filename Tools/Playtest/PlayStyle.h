@@ -10,7 +10,8 @@ enum class PlayStyle {
     Mixed,
     /// Throws at random, skips every item pick and buys no upgrade.
     Careless,
-    /// Aims at the coin bubbles, takes the best item it can pay for and shops as the mixed player does.
+    /// Aims: tries throws on each board and keeps to the one that paid best; takes the dearest item it can pay for
+    /// and shops as the mixed player does.
     Careful,
 };
 

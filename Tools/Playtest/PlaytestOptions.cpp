@@ -39,6 +39,24 @@ std::optional<int> PlaytestOptions::Parse(int argc, const char* const* argv) {
                            "careful aims, takes the best item it can pay for and shops. Without it, a mix")
                 ->type_name("careless|careful")
                 ->transform(CLI::CheckedTransformer(styles).description(""));
+            app.add_option(
+                   "--report", reportFile,
+                   "Write one JSON line to this file for each level played: which level, how it ended, its "
+                   "seconds, what the throws earned, the item picks, the fight turns, the bubble sets and enemies")
+                ->type_name("FILE")
+                ->check((!CLI::ExistingDirectory).description(""));
+            app.add_option("--until-won", untilWon,
+                           "Stop early once the level of this number, counting from 1, has been won")
+                ->type_name("N")
+                ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""))
+                ->needs(levelsOption);
+            CLI::Option* tableOption =
+                app.add_option("--table", tableFolder,
+                               "Print the balance table of the reports and summaries in this folder, named "
+                               "careful-SEED.jsonl and careful-SEED.json, careless-... alike, and play nothing")
+                    ->type_name("DIR")
+                    ->check(CLI::ExistingDirectory.description(""));
+            tableOption->excludes(levelsOption)->excludes(monkeyOption);
             app.add_option("--shots", shotsFolder, "Draw the game and save a picture of each screen and phase here")
                 ->type_name("DIR")
                 ->check((!CLI::ExistingFile).description(""));

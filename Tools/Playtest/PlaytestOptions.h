@@ -25,6 +25,12 @@ struct PlaytestOptions {
     PlayStyle style = PlayStyle::Mixed;
     /// Save a picture of each screen and phase here.
     std::optional<std::filesystem::path> shotsFolder;
+    /// Write one JSON line here for each level played, saying how it went.
+    std::optional<std::filesystem::path> reportFile;
+    /// Stop once the level of this number, counting from 1, has been won.
+    std::optional<int> untilWon;
+    /// Sum up the reports in this folder as the balance table instead of playing.
+    std::optional<std::filesystem::path> tableFolder;
 };
 
 } // namespace Playtest

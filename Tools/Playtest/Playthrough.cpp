@@ -8,6 +8,7 @@
 #include "Engine/Ui/Button.h"
 #include "Tools/Playtest/CurrencyLedger.h"
 #include "Tools/Playtest/Hand.h"
+#include "Tools/Playtest/LevelLog.h"
 #include "Tools/Playtest/LevelStrategy.h"
 #include "Tools/Playtest/Monkey.h"
 #include "Tools/Playtest/Observation.h"
@@ -201,6 +202,11 @@ Summary Playthrough::Run() {
     Monkey monkey(_seed, _host->screen());
     const std::unique_ptr<LevelStrategy> strategy = MakeLevelStrategy(_seed, _options.style);
     _summary.style = NameOf(_options.style);
+    std::optional<LevelLog> levelLog;
+    if (_options.reportFile || _options.untilWon) {
+        levelLog.emplace(_options.reportFile, _seed, _summary.style);
+        strategy->NotePicksIn(*levelLog);
+    }
     StallDetector stalls;
     CurrencyLedger currencies;
     std::optional<Shots> shots;
@@ -244,6 +250,9 @@ Summary Playthrough::Run() {
         if (seen.booted) {
             if (playsLevels) {
                 strategy->Watch(seen);
+                if (levelLog) {
+                    levelLog->Watch(seen, lastFrameSeconds);
+                }
             }
             NoteProgress();
             if (const std::optional<CurrencyLedger::Amounts> banked = CurrencyLedger::ReadBanked()) {
@@ -295,6 +304,10 @@ Summary Playthrough::Run() {
                 }
                 // A sample asked for after the last level is taken once the menu is back.
                 if (_summary.won + _summary.lost >= _options.levels && nextSample == samplesDue.size()) {
+                    break;
+                }
+                if (verdict.kind == Kind::LevelWon && _options.untilWon && levelLog &&
+                    levelLog->lastWon() >= _options.untilWon) {
                     break;
                 }
             }

@@ -1,18 +1,29 @@
 #include "Tools/Playtest/RunStrategy.h"
 
+#include "Engine/Injection/SceneContainer.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Ui/Button.h"
 #include "Tools/Playtest/Aim.h"
 #include "Tools/Playtest/Hand.h"
+#include "Tools/Playtest/LevelLog.h"
 #include "Tools/Playtest/Summary.h"
 #include "Tools/Playtest/Touch.h"
 #include "_Game/Sources/Features/Bubbles/Components/BubbleComponents.h"
 #include "_Game/Sources/Features/Bubbles/Config/BubblesConfig.h"
+#include "_Game/Sources/Features/Dungeon/Components/DungeonComponents.h"
+#include "_Game/Sources/Features/Dungeon/Config/DungeonConfigs.h"
+#include "_Game/Sources/Features/Items/Config/ItemConfig.h"
 #include "_Game/Sources/Features/Items/Views/ItemPickViews.h"
+#include "_Game/Sources/Features/Resources/Components/ResourceComponents.h"
+#include "_Game/Sources/Features/Shuriken/Config/ShurikenConfig.h"
 #include "_Game/Sources/Generated/Contexts.h"
 #include "_Game/Sources/Generated/Game/GameContext.h"
 #include "_Game/Sources/Generated/Game/GameMatcher.h"
+#include "_Game/Sources/Generated/Meta/MetaContext.h"
+
+#include <array>
+#include <utility>
 
 namespace Playtest {
 
@@ -22,7 +33,7 @@ using Kelmaro::GameSubState;
 
 namespace {
 
-/// Where the bubbles that turn into coins stand on the board now.
+/// Where the bubbles that pay out in the collector stand on the board now.
 std::vector<Engine::Vector2> CoinBubbles() {
     std::vector<Engine::Vector2> found;
     Contexts& contexts = Contexts::sharedInstance();
@@ -35,6 +46,33 @@ std::vector<Engine::Vector2> CoinBubbles() {
         found.emplace_back(position.x, position.y);
     }
     return found;
+}
+
+/// The bubble set of the wave being fought, by name; empty when there is none.
+std::string CurrentBubbleSet() {
+    MetaContext& meta = Contexts::sharedInstance().meta();
+    if (!meta.hasCurrentStage() || !meta.hasCurrentWave() || !meta.currentStage().Config) {
+        return {};
+    }
+    const std::vector<DungeonWaveConfig>& waves = meta.currentStage().Config->waves;
+    const int wave = meta.currentWave().Number;
+    if (wave < 0 || static_cast<size_t>(wave) >= waves.size() || !waves[static_cast<size_t>(wave)].bubbleSet) {
+        return {};
+    }
+    return waves[static_cast<size_t>(wave)].bubbleSet->name();
+}
+
+/// Everything the collector has paid in this run so far, less what was spent: the run's pearls and coins.
+int PaidSoFar() {
+    MetaContext& meta = Contexts::sharedInstance().meta();
+    if (!meta.hasRoundResources()) {
+        return 0;
+    }
+    int paid = 0;
+    for (const auto& [type, amount] : meta.roundResources().values) {
+        paid += amount;
+    }
+    return paid;
 }
 
 } // namespace
@@ -143,20 +181,53 @@ LevelStrategy::Verdict RunStrategy::PlaySling(const Observation& seen, Hand& han
         hand.Wait(1);
         return {};
     }
-    const float angle = ThrowAngle(*HeldShuriken());
-    const float length = std::uniform_real_distribution<float>(1.2f, 2.4f)(_random);
+    const auto [angle, length] = ChooseThrow(*HeldShuriken());
     PullSling(hand, angle, length);
     hand.Wait(20);
     ++_throwsThisPhase;
     return {};
 }
 
-float RunStrategy::ThrowAngle(Engine::Vector3 held) {
+std::pair<float, float> RunStrategy::ChooseThrow(Engine::Vector3 held) {
     if (_style == PlayStyle::Careful) {
-        return AimAt({held.x, held.y}, CoinBubbles());
+        return AimedThrow(held);
     }
     // Pull down and a little aside: the throw goes up into the bubbles, opposite the pull.
-    return std::uniform_real_distribution<float>(-MaxPullAngle, MaxPullAngle)(_random);
+    const float angle = std::uniform_real_distribution<float>(-MaxPullAngle, MaxPullAngle)(_random);
+    return {angle, std::uniform_real_distribution<float>(1.2f, 2.4f)(_random)};
+}
+
+std::pair<float, float> RunStrategy::AimedThrow(Engine::Vector3 held) {
+    const std::vector<Engine::Vector2> targets = CoinBubbles();
+    // A board is known by its set, whole or already hit.
+    const std::string set = CurrentBubbleSet();
+    size_t& whole = _wholeBoards[set];
+    whole = std::max(whole, targets.size());
+    const std::string board = fmt::format("{}:{}", set, targets.size() == whole ? "whole" : "hit");
+    std::vector<ThrowTried>& tried = _boards[board];
+    const Kelmaro::ShurikenConfig& sling = Engine::SceneContainer::Of("Core").Resolve<Kelmaro::ShurikenConfig>();
+    std::pair<float, float> chosen;
+    const auto length = [this, &sling] {
+        return sling.maxAimDistance * std::uniform_real_distribution<float>(0.75f, 1.0f)(_random);
+    };
+    if (tried.empty()) {
+        // A board never seen before: where the paying bubbles crowd.
+        chosen = {AimAt({held.x, held.y}, targets), length()};
+    } else {
+        const auto best = std::ranges::max_element(tried, {}, &ThrowTried::paid);
+        if (static_cast<int>(tried.size()) < TriesPerBoard) {
+            // Another throw than those tried, to learn the board.
+            chosen = {std::uniform_real_distribution<float>(-MaxPullAngle, MaxPullAngle)(_random), length()};
+        } else if (Chance(RefinePercent)) {
+            // Close to the best so far, to find a better one beside it.
+            const float turn = std::uniform_real_distribution<float>(-RefineTurn, RefineTurn)(_random);
+            chosen = {std::clamp(best->angle + turn, -MaxPullAngle, MaxPullAngle), best->length};
+        } else {
+            chosen = {best->angle, best->length};
+        }
+    }
+    _pendingThrow = PendingThrow{board, chosen.first, chosen.second, PaidSoFar()};
+    return chosen;
 }
 
 Engine::Ref<Engine::Button> RunStrategy::ChooseItem(const std::vector<Engine::Ref<Engine::Button>>& choices,
@@ -212,6 +283,11 @@ LevelStrategy::Verdict RunStrategy::PlayItemPick(Hand& hand) {
     if (!choice) {
         return WaitFor("the item pick is open", hand);
     }
+    if (_log) {
+        const Engine::Ref<Kelmaro::ShopBuyButton> offer = choice->gameObject()->GetComponent<Kelmaro::ShopBuyButton>();
+        _log->NotePick(offer && offer->itemConfig ? std::optional<std::string>(offer->itemConfig->name())
+                                                  : std::nullopt);
+    }
     hand.Tap(ScreenCentreOf(*choice->gameObject()));
     hand.Wait(20);
     return {};
@@ -258,8 +334,18 @@ LevelStrategy::Verdict RunStrategy::PlayEndScreen(const Observation& /*seen*/, H
     return WaitFor("the end screen shows", hand);
 }
 
-void RunStrategy::Watch(const Observation& /*seen*/) {
+void RunStrategy::Watch(const Observation& seen) {
     _tutorials.Watch();
+    // What a throw paid is known once its flight is over: the bubbles have reached the collector by then.
+    if (_pendingThrow && seen.clock != Kelmaro::CombatClockState::ShurikenFly &&
+        seen.clock != Kelmaro::CombatClockState::ShurikenSpin) {
+        _boards[_pendingThrow->board].push_back(
+            {_pendingThrow->angle, _pendingThrow->length, PaidSoFar() - _pendingThrow->paidBefore});
+        _pendingThrow.reset();
+    }
+    if (seen.state != GameState::Gameplay) {
+        _pendingThrow.reset();
+    }
 }
 
 void RunStrategy::Report(Summary& summary) const {

@@ -7,9 +7,12 @@
 #include "Tools/Playtest/TutorialFollower.h"
 #include "Tools/Playtest/UpgradeShopper.h"
 
+#include <map>
 #include <optional>
 #include <random>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -32,6 +35,7 @@ public:
     bool IsWaitingForPlayer(const Observation& seen) const override;
     void Watch(const Observation& seen) override;
     void Report(Summary& summary) const override;
+    void NotePicksIn(LevelLog& log) override { _log = &log; }
 
     /// Frames that a screen waiting for the player may go on offering nothing to press before the run gives up.
     static constexpr int PatienceFrames = 900;
@@ -50,8 +54,11 @@ private:
     /// Waits a frame, or gives up once nothing has been pressable for too long.
     Verdict WaitFor(std::string_view what, Hand& hand);
     bool Chance(int percent);
-    /// The pull angle for the next throw: aimed at the coin bubbles in the careful style, at random otherwise.
-    float ThrowAngle(Engine::Vector3 held);
+    /// The pull angle and length for the next throw: aimed at the bubbles that pay in the careful style, at random
+    /// otherwise.
+    std::pair<float, float> ChooseThrow(Engine::Vector3 held);
+    /// A careful throw: on a board seen before, the one that paid best there, now and then another to learn more.
+    std::pair<float, float> AimedThrow(Engine::Vector3 held);
     /// The offer to press at an item pick, from the offers and the skip button on screen; empty when none.
     Engine::Ref<Engine::Button> ChooseItem(const std::vector<Engine::Ref<Engine::Button>>& choices,
                                            const std::vector<Engine::Ref<Engine::Button>>& skip);
@@ -67,6 +74,29 @@ private:
     Kelmaro::CombatClockState _lastClock = Kelmaro::CombatClockState::None;
     TutorialFollower _tutorials;
     UpgradeShopper _shopper;
+    LevelLog* _log = nullptr;
+
+    /// Throws a careful player tries on a board before keeping to the best, and how often and how far it turns aside
+    /// from the best after.
+    static constexpr int TriesPerBoard = 2;
+    static constexpr int RefinePercent = 25;
+    static constexpr float RefineTurn = 0.08f;
+    struct ThrowTried {
+        float angle = 0;
+        float length = 0;
+        int paid = 0;
+    };
+    struct PendingThrow {
+        std::string board;
+        float angle = 0;
+        float length = 0;
+        int paidBefore = 0;
+    };
+    /// What each throw tried on each board paid, as a careful player remembers it.
+    std::map<std::string, std::vector<ThrowTried>> _boards;
+    std::optional<PendingThrow> _pendingThrow;
+    /// The most paying bubbles seen on each set: a set with as many is whole.
+    std::map<std::string, size_t> _wholeBoards;
 };
 
 } // namespace Playtest
