@@ -95,7 +95,8 @@ protected:
         const Engine::Vector3 high = rect->TransformPoint({local.x + local.width, local.y + local.height, 0});
         const Engine::Vector3 mouth = collector->position();
         const float collectorTop =
-            ScreenAt({mouth.x, mouth.y + collector->gameObject()->GetComponent<Engine::SpriteRenderer>()->size.y / 2, 0})
+            ScreenAt(
+                {mouth.x, mouth.y + collector->gameObject()->GetComponent<Engine::SpriteRenderer>()->size.y / 2, 0})
                 .y;
         EXPECT_GT(low.y, collectorTop) << "the label stands above the collector";
         int counters = 0;
