@@ -2,6 +2,7 @@
 #include "Tests/Play/RunDriver.h"
 
 #include "Engine/Injection/SceneContainer.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Ui/RectTransform.h"
@@ -74,6 +75,47 @@ protected:
             << "the hero's stats stand under the ground it stands on";
     }
 
+    /// The label shown while the hero fights sits over the idle sling: above the collector and clear of the two
+    /// counters beside the sling.
+    static void ExpectTheJourneyLabelClearsTheBoardsPieces() {
+        const auto find = [](std::string_view name) {
+            for (const Engine::Ref<Engine::Transform>& transform : Engine::FindObjectsOfType<Engine::Transform>()) {
+                if (transform->name() == name) {
+                    return transform;
+                }
+            }
+            return Engine::Ref<Engine::Transform>();
+        };
+        const Engine::Ref<Engine::Transform> label = find("Journey Label");
+        const Engine::Ref<Engine::Transform> collector = find("Collector");
+        ASSERT_TRUE(label && collector);
+        const Engine::Ref<Engine::RectTransform> rect = label.As<Engine::RectTransform>();
+        const Engine::Rect local = rect->rect();
+        const Engine::Vector3 low = rect->TransformPoint({local.x, local.y, 0});
+        const Engine::Vector3 high = rect->TransformPoint({local.x + local.width, local.y + local.height, 0});
+        const Engine::Vector3 mouth = collector->position();
+        const float collectorTop =
+            ScreenAt(
+                {mouth.x, mouth.y + collector->gameObject()->GetComponent<Engine::SpriteRenderer>()->size.y / 2, 0})
+                .y;
+        EXPECT_GT(low.y, collectorTop) << "the label stands above the collector";
+        int counters = 0;
+        for (const Engine::Ref<Engine::SpriteRenderer>& icon : Engine::FindObjectsOfType<Engine::SpriteRenderer>()) {
+            const Engine::Ref<Engine::Transform> counter = icon->transform()->parent();
+            if (!counter || (counter->name() != "Ammo" && counter->name() != "Points")) {
+                continue;
+            }
+            ++counters;
+            const Engine::Vector3 centre = icon->transform()->position();
+            const Engine::Vector2 half = icon->size / 2.0f;
+            const Engine::Vector2 iconLow = ScreenAt({centre.x - half.x, centre.y - half.y, 0});
+            const Engine::Vector2 iconHigh = ScreenAt({centre.x + half.x, centre.y + half.y, 0});
+            EXPECT_TRUE(iconHigh.x < low.x || iconLow.x > high.x || iconHigh.y < low.y || iconLow.y > high.y)
+                << "the label stands clear of the " << counter->name() << " counter";
+        }
+        EXPECT_EQ(counters, 2);
+    }
+
     /// Stores the level that plays next, as a player who has come that far would have it.
     static void StoreProgress(int zone, int level) {
         auto& storage = Engine::SceneContainer::Of("Core").Resolve<Kelmaro::Common::IStorageService>();
@@ -123,6 +165,9 @@ protected:
             frames = holds ? frames + 1 : 0;
             if (frames == settle && !shot.contains(full)) {
                 Shoot(full);
+                if (name == "HeroAttack") {
+                    ExpectTheJourneyLabelClearsTheBoardsPieces();
+                }
             }
         };
         const auto watch = [&] {
