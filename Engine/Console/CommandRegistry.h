@@ -74,7 +74,7 @@ private:
     template <class Result, class... Args>
     void AddTyped(ObjectId owner, std::string name, std::function<Result(Args...)> function,
                   std::vector<CommandParameter> parameters) {
-        auto run = [function]([[maybe_unused]] std::span<const Argument> arguments) {
+        auto run = [function = std::move(function)]([[maybe_unused]] std::span<const Argument> arguments) {
             [&]<size_t... Index>(std::index_sequence<Index...>) {
                 function(std::get<Stored<Args>>(arguments[Index])...);
             }
