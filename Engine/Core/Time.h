@@ -41,7 +41,8 @@ struct DateTime {
         const int64_t restTicks = ticks % TicksPerSecond - earlier.ticks % TicksPerSecond;
         return static_cast<double>(wholeSeconds) + static_cast<double>(restTicks) / TicksPerSecond;
     }
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime& other) const { return ticks <=> other.ticks; }
+    bool operator==(const DateTime& other) const = default;
 };
 
 DateTime utcNow();
