@@ -33,7 +33,6 @@ protected:
         return std::ranges::any_of(FindObjectsOfType<Transform>(),
                                    [](const Ref<Transform>& transform) { return transform->name() == "Enemy Bullet"; });
     }
-
 };
 
 TEST_F(FightScreenTest, AWaveStandsOnTheGroundLineFacingTheHeroAndARangedEnemyShoots) {

@@ -25,7 +25,7 @@ protected:
         ASSERT_TRUE(RunUntilLoadingScreenGone());
     }
 
-    /// Play begins; the stand-in window of play covers the whole screen, and the strip is what is looked at, so it goes.
+    /// Play begins, with the stand-in window of play hidden: it would cover the whole strip.
     void BeginPlay() {
         Engine::SceneContainer::Of("Core").Resolve<Kelmaro::GameStateService>().SetState(Kelmaro::GameState::Gameplay);
         RunFrames(1);
