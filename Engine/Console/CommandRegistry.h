@@ -80,7 +80,8 @@ private:
             }
             (std::index_sequence_for<Args...>{});
         };
-        Register(std::move(name), {owner, std::move(parameters), {Argument(Stored<Args>{})...}, std::move(run)});
+        Command command{owner, std::move(parameters), {Argument(Stored<Args>{})...}, std::move(run)};
+        Register(std::move(name), std::move(command));
     }
 
     void Register(std::string name, Command command);
