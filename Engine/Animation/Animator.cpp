@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Animation/AnimatorController.h"
+#include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/TypeName.h"
@@ -118,18 +119,17 @@ float ClipTime(const AnimatorState& state, float time) {
 
 AnimatorPlayback::Behaviours AnimatorPlayback::Copies(const std::vector<Ref<StateBehaviour>>& originals) {
     Behaviours copies;
+    copies.reserve(originals.size());
     for (const Ref<StateBehaviour>& original : originals) {
         const std::string name = TypeName(typeid(*original));
         const ObjectType* type = Application::current().types().Find(name);
         std::unique_ptr<Object> made = type ? type->create() : nullptr;
-        auto* behaviour = dynamic_cast<StateBehaviour*>(made.get());
-        if (!behaviour) {
+        if (!dynamic_cast<StateBehaviour*>(made.get())) {
             throw Error("The state behaviour {} must be registered to be copied for each animator.", name);
         }
-        made.release();
-        copies.emplace_back(behaviour);
-        CopyFields(*original, *behaviour);
-        behaviour->OnEnable();
+        StateBehaviour& behaviour = *copies.emplace_back(static_cast<StateBehaviour*>(made.release()));
+        CopyFields(*original, behaviour);
+        behaviour.OnEnable();
     }
     return copies;
 }

@@ -72,10 +72,12 @@ Waveform DecodeOgg(const std::string& path, const std::string& bytes) {
 
 AudioClip::AudioClip(Waveform waveform) : _waveform(std::make_shared<const Waveform>(std::move(waveform))) {}
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): every importer is handed its bytes; a decoder only reads them.
 std::unique_ptr<Object> AudioClip::Import(const std::string& path, std::string bytes) {
     return std::make_unique<AudioClip>(DecodeWav(path, bytes));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): as above.
 std::unique_ptr<Object> AudioClip::ImportOgg(const std::string& path, std::string bytes) {
     return std::make_unique<AudioClip>(DecodeOgg(path, bytes));
 }

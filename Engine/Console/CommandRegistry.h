@@ -74,13 +74,14 @@ private:
     template <class Result, class... Args>
     void AddTyped(ObjectId owner, std::string name, std::function<Result(Args...)> function,
                   std::vector<CommandParameter> parameters) {
-        auto run = [function]([[maybe_unused]] std::span<const Argument> arguments) {
+        auto run = [function = std::move(function)]([[maybe_unused]] std::span<const Argument> arguments) {
             [&]<size_t... Index>(std::index_sequence<Index...>) {
                 function(std::get<Stored<Args>>(arguments[Index])...);
             }
             (std::index_sequence_for<Args...>{});
         };
-        Register(std::move(name), {owner, std::move(parameters), {Argument(Stored<Args>{})...}, std::move(run)});
+        Command command{owner, std::move(parameters), {Argument(Stored<Args>{})...}, std::move(run)};
+        Register(std::move(name), std::move(command));
     }
 
     void Register(std::string name, Command command);

@@ -1,5 +1,6 @@
 #include "Engine/Content/ContentNode.h"
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -52,6 +53,7 @@ std::vector<float> ReadNumbers(const ContentNode& node, size_t fewest, size_t mo
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only the JSON tree's own destructor may run out of memory freeing it.
 struct ContentNode::Document {
     std::string file;
     ContentJson root;

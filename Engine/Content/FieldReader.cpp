@@ -242,7 +242,11 @@ std::unique_ptr<Object> FieldReader::CreateAsset(const ContentNode& node, std::s
         typeName.Expected("the name of an asset class");
     }
     const std::optional<ContentNode> name = node.Find("name");
-    asset->name(name ? name->AsString() : std::move(defaultName));
+    if (name) {
+        asset->name(name->AsString());
+    } else {
+        asset->name(std::move(defaultName));
+    }
     return object;
 }
 

@@ -36,10 +36,13 @@ struct DateTime {
 
     DateTime AddSeconds(double seconds) const { return {ticks + static_cast<int64_t>(seconds * TicksPerSecond)}; }
     double SecondsSince(DateTime earlier) const {
-        return (static_cast<double>(ticks / TicksPerSecond - earlier.ticks / TicksPerSecond)) +
-               static_cast<double>(ticks % TicksPerSecond - earlier.ticks % TicksPerSecond) / TicksPerSecond;
+        // Whole seconds and the rest apart, so that a difference of centuries keeps its fraction of a second.
+        const int64_t wholeSeconds = ticks / TicksPerSecond - earlier.ticks / TicksPerSecond;
+        const int64_t restTicks = ticks % TicksPerSecond - earlier.ticks % TicksPerSecond;
+        return static_cast<double>(wholeSeconds) + static_cast<double>(restTicks) / TicksPerSecond;
     }
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime& other) const { return ticks <=> other.ticks; }
+    bool operator==(const DateTime& other) const = default;
 };
 
 DateTime utcNow();

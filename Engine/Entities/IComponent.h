@@ -10,6 +10,7 @@ public:
     IComponent() = default;
     // A copy is a new object that no context has made, so the maker is not copied.
     IComponent(const IComponent&) noexcept {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is copied, so assigning to itself changes nothing.
     IComponent& operator=(const IComponent&) noexcept { return *this; }
     virtual ~IComponent() = default;
 

@@ -4,6 +4,7 @@
 
 #include "Engine/Particles/ParticleRenderer.h"
 
+#include "Engine/Core/Error.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Reflection/Fields.h"

@@ -17,7 +17,7 @@ inline constexpr std::string_view FileName = "analytics.jsonl";
 /// Where the file goes once it is full; the one before it is dropped then.
 inline constexpr std::string_view OlderFileName = "analytics.old.jsonl";
 /// No line makes the file larger than this; the events it would not hold start a new file.
-inline constexpr uintmax_t MaxFileBytes = 1024 * 1024;
+inline constexpr uintmax_t MaxFileBytes = uintmax_t{1024} * 1024;
 
 /// What every mission event says about the mission.
 struct Mission {

@@ -1,5 +1,6 @@
 #include "Engine/Tweens/Tween.h"
 
+#include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Tweens/TweenState.h"
@@ -20,7 +21,7 @@ void Call(const std::function<void()>& callback) {
 
 } // namespace
 
-void TweenTrack::From(std::optional<Vector4>) {
+void TweenTrack::From(const std::optional<Vector4>& /*start*/) {
     throw Error("This tween cannot start from another value.");
 }
 

@@ -1,5 +1,6 @@
 #include "Engine/Tweens/TweenAnimation.h"
 
+#include "Engine/Core/Error.h"
 #include "Engine/Reflection/Fields.h"
 #include "Engine/Tweens/Appearance.h"
 #include "Engine/Tweens/Tweens.h"

@@ -17,7 +17,7 @@ public:
     virtual void Apply(float progress) = 0;
     /// Puts a punch or a shake back to rest; other tracks stay where they are.
     virtual void Settle() {}
-    virtual void From(std::optional<Vector4> start);
+    virtual void From(const std::optional<Vector4>& start);
     virtual void MakeRelative();
 };
 

@@ -1,5 +1,6 @@
 #include "Engine/Tweens/Tweens.h"
 
+#include "Engine/Core/Error.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Tweens/Appearance.h"
 #include "Engine/Tweens/TweenState.h"
@@ -29,7 +30,7 @@ public:
         }
     }
     void Apply(float progress) override { _set(progress == 1 ? _end : LerpUnclamped(_start, _end, progress)); }
-    void From(std::optional<Vector4> start) override {
+    void From(const std::optional<Vector4>& start) override {
         const Vector4 present = _get ? _get() : _start;
         const Vector4 end = _isRelative ? present + _end : _end;
         _start = start ? Merge(*start, present) : end;
@@ -68,7 +69,7 @@ public:
         _turn = _isRelative ? _degrees : Shortest(_degrees - AngleZ(_start));
     }
     void Apply(float progress) override { _target->localRotation(_start * RotationZ(_turn * progress)); }
-    void From(std::optional<Vector4> start) override {
+    void From(const std::optional<Vector4>& start) override {
         const Quaternion present = _target->localRotation();
         const float presentAngle = AngleZ(present);
         const float end = _isRelative ? presentAngle + _degrees : _degrees;

@@ -60,19 +60,10 @@ protected:
         ChangeContent();
         GameTest::SetUp();
         ASSERT_TRUE(RunUntilBooted());
-        LoadScene(R"([
-            {"name": "Stage", "components": {"SceneContainer": {"parentScene": "Core"}}},
-            {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
-             "components": {"Camera": {"orthographicSize": 9.6}}},
+        ASSERT_TRUE(LoadShippedBoard(R"(,
             {"name": "Coins Label", "position": [540, 1850, 0]},
-            {"name": "Shuriken", "template": "Templates/Shuriken.json"}])",
-                  "Stage");
-        const Engine::AsyncOperation load = Engine::Scenes::LoadAsync("Board");
-        ASSERT_TRUE(RunUntil([&] { return load.isDone(); }));
-        ASSERT_FALSE(load.hasFailed());
-        contexts().meta().ReplaceGameState(GameState::Gameplay, GameState::MainMenu);
-        RunFrames(1);
-        game().ReplaceShurikenCount(1, 0, 0);
+            {"name": "Shuriken", "template": "Templates/Shuriken.json"})"));
+        BeginPlayWithOneShuriken();
         Arm();
     }
 

@@ -37,14 +37,7 @@ protected:
 };
 
 TEST_P(BubbleBoardPictureTest, EveryBubbleOfTheSetIsDrawnWhereItStands) {
-    LoadScene(R"([
-        {"name": "Stage", "components": {"SceneContainer": {"parentScene": "Core"}}},
-        {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
-         "components": {"Camera": {"orthographicSize": 9.6, "backgroundColor": "#000000"}}}])",
-              "Stage");
-    const Engine::AsyncOperation load = Engine::Scenes::LoadAsync("Board");
-    ASSERT_TRUE(RunUntil([&] { return load.isDone(); }));
-    ASSERT_FALSE(load.hasFailed());
+    ASSERT_TRUE(LoadShippedBoard("", R"(, "backgroundColor": "#000000")"));
     // The set stands on the real board, its walls, sling and collector, before a plain background that leaves each
     // bubble's own colours to be seen.
     for (const Engine::Ref<Engine::Transform>& root : Engine::FindObjectsOfType<Engine::Transform>()) {

@@ -45,18 +45,8 @@ protected:
         UseCopyOfShippedContent();
         GameTest::SetUp();
         ASSERT_TRUE(RunUntilBooted());
-        LoadScene(R"([
-            {"name": "Stage", "components": {"SceneContainer": {"parentScene": "Core"}}},
-            {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
-             "components": {"Camera": {"orthographicSize": 9.6}}},
-            {"name": "Coins Label", "position": [540, 1850, 0]}])",
-                  "Stage");
-        const Engine::AsyncOperation load = Engine::Scenes::LoadAsync("Board");
-        ASSERT_TRUE(RunUntil([&] { return load.isDone(); }));
-        ASSERT_FALSE(load.hasFailed());
-        contexts().meta().ReplaceGameState(GameState::Gameplay, GameState::MainMenu);
-        RunFrames(1);
-        game().ReplaceShurikenCount(1, 0, 0);
+        ASSERT_TRUE(LoadShippedBoard(R"(, {"name": "Coins Label", "position": [540, 1850, 0]})"));
+        BeginPlayWithOneShuriken();
         _stage.waves = std::vector<DungeonWaveConfig>(1);
         _stage.waves[0].bubbleSet =
             Engine::Resources::Load<Engine::GameObject>(fmt::format("Templates/BubbleSets/Set{}.json", GetParam()));

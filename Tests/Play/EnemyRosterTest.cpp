@@ -1,4 +1,4 @@
-#include "Tests/Play/PictureTest.h"
+#include "Tests/Play/FightStripTest.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/Resources.h"
@@ -29,7 +29,6 @@ using namespace Engine;
 namespace EnemyRoster {
 namespace {
 
-constexpr const char* Backdrop = "#3a6d8c";
 constexpr float Ground = 4.6f;
 
 struct Zone {
@@ -53,15 +52,10 @@ std::string TemplateOf(std::string_view name) {
 /// The shipped enemies and bosses of every zone drawn for real on the fight strip, in the game's own spots, as they
 /// stand, strike and flinch. With PLONKY_SCREENSHOTS set to a folder, the pictures are also saved there, for people to
 /// look at.
-class EnemyRosterTest : public PictureTest<> {
+class EnemyRosterTest : public FightStripTest {
 protected:
-    ScreenInfo pictureScreen() const override { return {540, 960, 400}; }
-
     void SetUp() override {
-        UseCopyOfShippedContent();
-        PictureTest::SetUp();
-        ASSERT_TRUE(RunUntilBooted());
-        ASSERT_TRUE(RunUntilLoadingScreenGone());
+        FightStripTest::SetUp();
         LoadScene(
             fmt::format(R"([{{"name": "Container", "components": {{"SceneContainer": {{"parentScene": "Core"}}}}}},
             {{"name": "Fight Camera", "tag": "MainCamera", "position": [0, 0, -10],
@@ -69,12 +63,7 @@ protected:
             {{"name": "Spots", "template": "Templates/Game/EnemySpawnPoints.json"}}])",
                         Backdrop),
             "Strip");
-        SceneContainer::Of("Core").Resolve<Kelmaro::GameStateService>().SetState(Kelmaro::GameState::Gameplay);
-        RunFrames(1);
-        if (IsLoaded("Gameplay")) {
-            // The stand-in window of play covers the whole screen; the strip is what is looked at here.
-            Find("Gameplay")->SetActive(false);
-        }
+        BeginPlay();
         SceneContainer::Of("Core").Resolve<Kelmaro::Common::IObjectPoolService>().Create(
             Resources::Load<GameObject>("Templates/Player.json"), {-3.4f, Ground, 0.0f});
         RunFrames(1);
@@ -133,15 +122,6 @@ protected:
     static float HeightOf(GameEntity enemy) {
         const Ref<Transform> body = BodyOf(enemy);
         return body->gameObject()->RequireComponent<SpriteRenderer>()->localBounds().height * body->lossyScale().y;
-    }
-
-    /// Whether the picture shows something other than the backdrop where the world point lies.
-    static bool Covered(const Bitmap& picture, Vector3 world) {
-        const Vector3 screen = Camera::main()->WorldToScreenPoint(world);
-        const Color colour = picture.GetPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
-        const Color backdrop{0x3a / 255.0f, 0x6d / 255.0f, 0x8c / 255.0f, 1.0f};
-        return std::abs(colour.r - backdrop.r) + std::abs(colour.g - backdrop.g) + std::abs(colour.b - backdrop.b) >
-               0.1f;
     }
 
     /// The lines that say an animator was sent a parameter it lacks or animates a part that is not there.

@@ -1,4 +1,4 @@
-#include "Tests/Play/PictureTest.h"
+#include "Tests/Play/FightStripTest.h"
 
 #include "Engine/Content/Resources.h"
 #include "Engine/Injection/SceneContainer.h"
@@ -22,21 +22,9 @@ using namespace Engine;
 
 namespace {
 
-constexpr const char* Backdrop = "#3a6d8c";
-
-/// The shipped enemies drawn for real on the fight strip. With PLONKY_SCREENSHOTS set to a folder, the pictures are
-/// also saved there, for people to look at.
-class FightScreenTest : public PictureTest<> {
+/// The shipped enemies drawn for real on the fight strip.
+class FightScreenTest : public FightStripTest {
 protected:
-    ScreenInfo pictureScreen() const override { return {540, 960, 400}; }
-
-    void SetUp() override {
-        UseCopyOfShippedContent();
-        PictureTest::SetUp();
-        ASSERT_TRUE(RunUntilBooted());
-        ASSERT_TRUE(RunUntilLoadingScreenGone());
-    }
-
     static std::unique_ptr<Bitmap> Capture(std::string_view screen) {
         return PictureTest::Capture(fmt::format("Fight-{}", screen));
     }
@@ -44,15 +32,6 @@ protected:
     static bool IsFlying() {
         return std::ranges::any_of(FindObjectsOfType<Transform>(),
                                    [](const Ref<Transform>& transform) { return transform->name() == "Enemy Bullet"; });
-    }
-
-    /// Whether the picture shows something other than the backdrop where the world point lies.
-    static bool Covered(const Bitmap& picture, Vector3 world) {
-        const Vector3 screen = Camera::main()->WorldToScreenPoint(world);
-        const Color colour = picture.GetPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
-        const Color backdrop{0x3a / 255.0f, 0x6d / 255.0f, 0x8c / 255.0f, 1.0f};
-        return std::abs(colour.r - backdrop.r) + std::abs(colour.g - backdrop.g) + std::abs(colour.b - backdrop.b) >
-               0.1f;
     }
 };
 
@@ -63,12 +42,7 @@ TEST_F(FightScreenTest, AWaveStandsOnTheGroundLineFacingTheHeroAndARangedEnemySh
         {{"name": "Spot 3", "position": [4.0, 4.6]}}, {{"name": "Target", "position": [-3.4, 4.6]}}])",
                           Backdrop),
               "Strip");
-    SceneContainer::Of("Core").Resolve<Kelmaro::GameStateService>().SetState(Kelmaro::GameState::Gameplay);
-    RunFrames(1);
-    if (IsLoaded("Gameplay")) {
-        // The stand-in window of play covers the whole screen; the strip is what is looked at here.
-        Find("Gameplay")->SetActive(false);
-    }
+    BeginPlay();
     GameContext& game = Contexts::sharedInstance().game();
     for (const char* name : {"Spot 1", "Spot 2", "Spot 3"}) {
         const GameEntity spot = game.CreateEntity();

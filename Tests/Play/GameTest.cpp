@@ -7,7 +7,14 @@
 #include "_Game/Launch/LaunchOptions.h"
 #include "_Game/Sources/Core/BootStrapper.h"
 #include "_Game/Sources/Core/GameTypes.h"
+#include "_Game/Sources/Features/GameState/Components/GameStateComponents.h"
+#include "_Game/Sources/Features/Shuriken/Components/ShurikenComponents.h"
 #include "_Game/Sources/Features/Tutorial/Brain/TutorialBrain.h"
+#include "_Game/Sources/Generated/Contexts.h"
+#include "_Game/Sources/Generated/Game/GameContext.h"
+#include "_Game/Sources/Generated/Meta/MetaContext.h"
+
+#include <fmt/format.h>
 
 #include <fstream>
 
@@ -33,6 +40,24 @@ void GameTest::RegisterTypes(Engine::TypeRegistry& types) {
 
 std::filesystem::path GameTest::contentFolder() const {
     return contentOverride.empty() ? Kelmaro::LaunchOptions().contentFolder : contentOverride;
+}
+
+bool GameTest::LoadShippedBoard(std::string_view objects, std::string_view cameraFields) {
+    LoadScene(fmt::format(R"([
+        {{"name": "Stage", "components": {{"SceneContainer": {{"parentScene": "Core"}}}}}},
+        {{"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
+         "components": {{"Camera": {{"orthographicSize": 9.6{}}}}}}}{}])",
+                          cameraFields, objects),
+              "Stage");
+    const Engine::AsyncOperation load = Engine::Scenes::LoadAsync("Board");
+    return RunUntil([&] { return load.isDone(); }) && !load.hasFailed();
+}
+
+void GameTest::BeginPlayWithOneShuriken() {
+    Contexts& contexts = Contexts::sharedInstance();
+    contexts.meta().ReplaceGameState(Kelmaro::GameState::Gameplay, Kelmaro::GameState::MainMenu);
+    RunFrames(1);
+    contexts.game().ReplaceShurikenCount(1, 0, 0);
 }
 
 void GameTest::UseCopyOfShippedContent() {

@@ -22,6 +22,12 @@ protected:
     static bool IsLoaded(std::string_view path);
     /// Writes a file of the content in force, making its folder where there is none.
     void WriteContent(const std::string& path, const std::string& text);
+    /// Loads the shipped board as a stage loads it, over a scene "Stage" of the core scene's child container, a camera
+    /// of the board's height with these further fields (JSON, after a comma) and these further objects (JSON, each
+    /// after a comma). False when the board does not load.
+    [[nodiscard]] bool LoadShippedBoard(std::string_view objects = "", std::string_view cameraFields = "");
+    /// Play begins as the menu begins it, with one shuriken to throw.
+    void BeginPlayWithOneShuriken();
     /// Where the main camera shows that point of the world, in screen pixels.
     static Engine::Vector2 ScreenAt(Engine::Vector3 world);
 

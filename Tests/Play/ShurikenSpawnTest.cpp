@@ -40,9 +40,7 @@ protected:
             {"name": "Anchor", "position": [1, -3], "rotation": 30, "components": {"GameObjectEntity": {
                 "componentProcessors": [{"componentProcessor": "AddShurikenSpawnPointComponent"}]}}}])");
         RunFrames(1);
-        contexts().meta().ReplaceGameState(GameState::Gameplay, GameState::MainMenu);
-        RunFrames(1);
-        game().ReplaceShurikenCount(1, 0, 0);
+        BeginPlayWithOneShuriken();
     }
 
     void TearDown() override {

@@ -133,6 +133,94 @@ EventEntry ReadEvent(const Json& json, const Place& place) {
     return event;
 }
 
+std::vector<std::string> ReadContexts(const Json& json, const Place& place) {
+    const Json& contexts = ReadArray(json, "contexts", place);
+    if (contexts.empty()) {
+        (place / ".contexts").Fail("expected at least one context");
+    }
+    std::vector<std::string> read;
+    for (size_t i = 0; i < contexts.size(); ++i) {
+        const Place at = place / fmt::format(".contexts[{}]", i);
+        if (!contexts[i].is_string()) {
+            at.Fail("expected one of {}, found {}", fmt::join(KnownContexts(), ", "), contexts[i].dump());
+        }
+        std::string context = contexts[i].get<std::string>();
+        if (std::ranges::find(KnownContexts(), context) == KnownContexts().end()) {
+            at.Fail("unknown context \"{}\"; expected one of {}", context, fmt::join(KnownContexts(), ", "));
+        }
+        if (std::ranges::find(read, context) != read.end()) {
+            at.Fail("context \"{}\" is listed twice", context);
+        }
+        read.push_back(std::move(context));
+    }
+    return read;
+}
+
+void ReadOptionalBool(const Json& json, const std::string& key, const Place& place, bool& value) {
+    if (!json.contains(key)) {
+        return;
+    }
+    if (!json.at(key).is_boolean()) {
+        (place / ("." + key)).Fail("expected true or false, found {}", json.at(key).dump());
+    }
+    value = json.at(key).get<bool>();
+}
+
+void ReadFields(const Json& json, const Place& place, ComponentEntry& component) {
+    const Json& fields = ReadArray(json, "fields", place);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const Place at = place / fmt::format(".fields[{}]", i);
+        FieldEntry field = ReadField(fields[i], at);
+        for (const FieldEntry& other : component.fields) {
+            if (other.name == field.name) {
+                (at / ".name").Fail("field \"{}\" is listed twice", field.name);
+            }
+        }
+        component.fields.push_back(std::move(field));
+    }
+}
+
+/// Fails at `at` when the component does not live in that context.
+void RequireOwnContext(const ComponentEntry& component, const std::string& context, const Place& at) {
+    if (std::ranges::find(component.contexts, context) == component.contexts.end()) {
+        at.Fail("\"{}\" is not one of the component's contexts ({})", context, fmt::join(component.contexts, ", "));
+    }
+}
+
+void ReadCleanups(const Json& json, const Place& place, ComponentEntry& component) {
+    const Json& cleanups = ReadArray(json, "cleanup", place);
+    for (size_t i = 0; i < cleanups.size(); ++i) {
+        const Place at = place / fmt::format(".cleanup[{}]", i);
+        CleanupEntry cleanup = ReadCleanup(cleanups[i], at);
+        RequireOwnContext(component, cleanup.context, at / ".context");
+        for (const CleanupEntry& other : component.cleanup) {
+            if (other.context == cleanup.context) {
+                (at / ".context").Fail("the component already has a cleanup in \"{}\"", cleanup.context);
+            }
+        }
+        component.cleanup.push_back(cleanup);
+    }
+}
+
+void ReadEvents(const Json& json, const Place& place, ComponentEntry& component) {
+    const Json& events = ReadArray(json, "events", place);
+    for (size_t i = 0; i < events.size(); ++i) {
+        const Place at = place / fmt::format(".events[{}]", i);
+        EventEntry event = ReadEvent(events[i], at);
+        RequireOwnContext(component, event.context, at / ".context");
+        const std::string expected = (event.any ? "Any" : "") + component.name + (event.removed ? "Removed" : "");
+        if (event.name != expected) {
+            (at / ".name").Fail("\"{}\" does not fit its scope and trigger; expected \"{}\"", event.name, expected);
+        }
+        for (const EventEntry& other : component.events) {
+            if (other.name == event.name && other.context == event.context) {
+                (at / ".name").Fail("event \"{}\" is listed twice", event.name);
+            }
+        }
+        component.events.push_back(std::move(event));
+    }
+}
+
 ComponentEntry ReadComponent(const Json& json, int entry) {
     Place place(fmt::format("components[{}]", entry));
     if (json.is_object() && json.contains("name") && json.at("name").is_string()) {
@@ -156,101 +244,23 @@ ComponentEntry ReadComponent(const Json& json, int entry) {
         (place / ".header")
             .Fail("expected the path of a header from the repository's root, found \"{}\"", component.header);
     }
-
-    const Json& contexts = ReadArray(json, "contexts", place);
-    if (contexts.empty()) {
-        (place / ".contexts").Fail("expected at least one context");
-    }
-    for (size_t i = 0; i < contexts.size(); ++i) {
-        const Place at = place / fmt::format(".contexts[{}]", i);
-        if (!contexts[i].is_string()) {
-            at.Fail("expected one of {}, found {}", fmt::join(KnownContexts(), ", "), contexts[i].dump());
-        }
-        std::string context = contexts[i].get<std::string>();
-        if (std::ranges::find(KnownContexts(), context) == KnownContexts().end()) {
-            at.Fail("unknown context \"{}\"; expected one of {}", context, fmt::join(KnownContexts(), ", "));
-        }
-        if (std::ranges::find(component.contexts, context) != component.contexts.end()) {
-            at.Fail("context \"{}\" is listed twice", context);
-        }
-        component.contexts.push_back(std::move(context));
-    }
-
-    if (json.contains("unique")) {
-        if (!json.at("unique").is_boolean()) {
-            (place / ".unique").Fail("expected true or false, found {}", json.at("unique").dump());
-        }
-        component.unique = json.at("unique").get<bool>();
-    }
-
-    if (json.contains("marked")) {
-        if (!json.at("marked").is_boolean()) {
-            (place / ".marked").Fail("expected true or false, found {}", json.at("marked").dump());
-        }
-        component.marked = json.at("marked").get<bool>();
-    }
-
+    component.contexts = ReadContexts(json, place);
+    ReadOptionalBool(json, "unique", place, component.unique);
+    ReadOptionalBool(json, "marked", place, component.marked);
     if (json.contains("fields")) {
-        const Json& fields = ReadArray(json, "fields", place);
-        for (size_t i = 0; i < fields.size(); ++i) {
-            const Place at = place / fmt::format(".fields[{}]", i);
-            FieldEntry field = ReadField(fields[i], at);
-            for (const FieldEntry& other : component.fields) {
-                if (other.name == field.name) {
-                    (at / ".name").Fail("field \"{}\" is listed twice", field.name);
-                }
-            }
-            component.fields.push_back(std::move(field));
-        }
+        ReadFields(json, place, component);
     }
-
     if (json.contains("flagPrefix")) {
         component.flagPrefix = ReadChoice(json, "flagPrefix", place, {"is", "flag"});
         if (!component.isFlag()) {
             (place / ".flagPrefix").Fail("only a flag (a component without fields) takes a prefix");
         }
     }
-
     if (json.contains("cleanup")) {
-        const Json& cleanups = ReadArray(json, "cleanup", place);
-        for (size_t i = 0; i < cleanups.size(); ++i) {
-            const Place at = place / fmt::format(".cleanup[{}]", i);
-            CleanupEntry cleanup = ReadCleanup(cleanups[i], at);
-            if (std::ranges::find(component.contexts, cleanup.context) == component.contexts.end()) {
-                (at / ".context")
-                    .Fail("\"{}\" is not one of the component's contexts ({})", cleanup.context,
-                          fmt::join(component.contexts, ", "));
-            }
-            for (const CleanupEntry& other : component.cleanup) {
-                if (other.context == cleanup.context) {
-                    (at / ".context").Fail("the component already has a cleanup in \"{}\"", cleanup.context);
-                }
-            }
-            component.cleanup.push_back(cleanup);
-        }
+        ReadCleanups(json, place, component);
     }
-
     if (json.contains("events")) {
-        const Json& events = ReadArray(json, "events", place);
-        for (size_t i = 0; i < events.size(); ++i) {
-            const Place at = place / fmt::format(".events[{}]", i);
-            EventEntry event = ReadEvent(events[i], at);
-            if (std::ranges::find(component.contexts, event.context) == component.contexts.end()) {
-                (at / ".context")
-                    .Fail("\"{}\" is not one of the component's contexts ({})", event.context,
-                          fmt::join(component.contexts, ", "));
-            }
-            const std::string expected = (event.any ? "Any" : "") + component.name + (event.removed ? "Removed" : "");
-            if (event.name != expected) {
-                (at / ".name").Fail("\"{}\" does not fit its scope and trigger; expected \"{}\"", event.name, expected);
-            }
-            for (const EventEntry& other : component.events) {
-                if (other.name == event.name && other.context == event.context) {
-                    (at / ".name").Fail("event \"{}\" is listed twice", event.name);
-                }
-            }
-            component.events.push_back(std::move(event));
-        }
+        ReadEvents(json, place, component);
     }
     return component;
 }

@@ -51,12 +51,9 @@ struct PendingEvent {
     Event event;
 };
 
-Context BuildContext(const Catalogue& catalogue, const std::string& contextName) {
-    Context context;
-    context.name = contextName;
-
-    std::vector<Component> components;
-    std::vector<PendingEvent> pending;
+/// The context's components, each entry's listener components after it, and the events that they watch (unordered).
+void GatherComponents(const Catalogue& catalogue, const std::string& contextName, std::vector<Component>& components,
+                      std::vector<PendingEvent>& pending) {
     for (const ComponentEntry& entry : catalogue.components) {
         if (std::ranges::find(entry.contexts, contextName) == entry.contexts.end()) {
             continue;
@@ -96,7 +93,10 @@ Context BuildContext(const Catalogue& catalogue, const std::string& contextName)
             components.push_back(listener);
         }
     }
+}
 
+/// Sorts the components into their numbering order and numbers them; two that the order cannot tell apart fail.
+void NumberComponents(std::vector<Component>& components, const std::string& contextName) {
     std::ranges::stable_sort(components, [](const Component& left, const Component& right) {
         const int leftGroup = GroupOf(left.dataNamespace);
         const int rightGroup = GroupOf(right.dataNamespace);
@@ -121,12 +121,15 @@ Context BuildContext(const Catalogue& catalogue, const std::string& contextName)
                                              contextName, at->second, component.dottedClass()));
         }
     }
-    context.components = std::move(components);
-    auto indexOf = [&context](const std::string& name) {
-        const auto& all = context.components;
-        return static_cast<int>(std::ranges::find(all, name, &Component::name) - all.begin());
-    };
+}
 
+int IndexOf(const Context& context, const std::string& name) {
+    const auto& all = context.components;
+    return static_cast<int>(std::ranges::find(all, name, &Component::name) - all.begin());
+}
+
+/// Puts the events into the context in their delivery order; an entry's stated order that disagrees fails.
+void OrderEvents(std::vector<PendingEvent>& pending, Context& context) {
     // Events stand by the name of the component that they watch; the events of one component keep the order in
     // which its entry lists them.
     std::ranges::stable_sort(pending, [](const PendingEvent& left, const PendingEvent& right) {
@@ -147,17 +150,20 @@ Context BuildContext(const Catalogue& catalogue, const std::string& contextName)
             throw CatalogueError(fmt::format(
                 "{}.events[{}]: order {} does not fit; the events of {} sort by their components' names, which puts "
                 "\"{}\" at {}",
-                Where(*event.entry), event.eventEntry, *order, contextName, event.event.name, i + 1));
+                Where(*event.entry), event.eventEntry, *order, context.name, event.event.name, i + 1));
         }
-        event.event.watched = indexOf(event.entry->name);
-        event.event.listener = indexOf(event.event.name + "Listener");
+        event.event.watched = IndexOf(context, event.entry->name);
+        event.event.listener = IndexOf(context, event.event.name + "Listener");
         context.events.push_back(event.event);
     }
+}
 
+/// Puts the context's cleanup systems into it by their stated positions, which must run from 1 without a gap.
+void OrderCleanups(const Catalogue& catalogue, Context& context) {
     std::vector<std::pair<const ComponentEntry*, CleanupEntry>> cleanups;
     for (const ComponentEntry& entry : catalogue.components) {
         for (const CleanupEntry& cleanup : entry.cleanup) {
-            if (cleanup.context == contextName) {
+            if (cleanup.context == context.name) {
                 cleanups.emplace_back(&entry, cleanup);
             }
         }
@@ -168,12 +174,24 @@ Context BuildContext(const Catalogue& catalogue, const std::string& contextName)
         if (cleanup.position != static_cast<int>(i) + 1) {
             throw CatalogueError(fmt::format(
                 "{}: cleanup position {} in {} leaves a gap or is taken twice; expected the positions 1 to {}",
-                Where(*entry), cleanup.position, contextName, cleanups.size()));
+                Where(*entry), cleanup.position, context.name, cleanups.size()));
         }
         context.cleanups.push_back(
-            {fmt::format("{}{}{}System", cleanup.destroy ? "Destroy" : "Remove", entry->name, contextName),
-             indexOf(entry->name), cleanup.destroy});
+            {fmt::format("{}{}{}System", cleanup.destroy ? "Destroy" : "Remove", entry->name, context.name),
+             IndexOf(context, entry->name), cleanup.destroy});
     }
+}
+
+Context BuildContext(const Catalogue& catalogue, const std::string& contextName) {
+    Context context;
+    context.name = contextName;
+    std::vector<Component> components;
+    std::vector<PendingEvent> pending;
+    GatherComponents(catalogue, contextName, components, pending);
+    NumberComponents(components, contextName);
+    context.components = std::move(components);
+    OrderEvents(pending, context);
+    OrderCleanups(catalogue, context);
     return context;
 }
 

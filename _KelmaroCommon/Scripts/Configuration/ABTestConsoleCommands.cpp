@@ -26,7 +26,7 @@ ABTestConsoleCommands::ABTestConsoleCommands(ABTestConfigMap& configMap) : _conf
     commands.Add(this, "RestartGame", &ABTestConsoleCommands::RestartGame);
 }
 
-void ABTestConsoleCommands::PickABTestGroup(std::string group) {
+void ABTestConsoleCommands::PickABTestGroup(const std::string& group) {
     Settings().SetString(ABTestConfigMap::CohortKey, group);
     ShowABTestGroup();
 }

@@ -14,7 +14,7 @@ class ABTestConsoleCommands final : public Engine::Tracked {
 public:
     explicit ABTestConsoleCommands(ABTestConfigMap& configMap);
 
-    void PickABTestGroup(std::string group);
+    void PickABTestGroup(const std::string& group);
     void ShowABTestGroup();
     void ClearABTestGroup();
     void RestartGame();

@@ -4,7 +4,8 @@ namespace Kelmaro::Common {
 
 void AsyncHelper::Series(const std::vector<AsyncFunction>& functions, Callback<bool> finishedCallback) {
     // Copies of a Callback share one function, and so this count.
-    const Callback<bool> report = [finishedCallback, awaited = functions.size()](bool succeeded) mutable {
+    const Callback<bool> report = [finishedCallback = std::move(finishedCallback),
+                                   awaited = functions.size()](bool succeeded) mutable {
         if (awaited == 0) {
             return;
         }

@@ -45,7 +45,7 @@ std::vector<uint8_t> RunAes(bool encrypt, std::span<const uint8_t> key, std::spa
         Forget(output);
         throw Engine::Error("The cipher text cannot be decrypted under this key material: its padding is wrong.");
     }
-    output.resize(static_cast<size_t>(written + last));
+    output.resize(static_cast<size_t>(written) + static_cast<size_t>(last));
     return output;
 }
 

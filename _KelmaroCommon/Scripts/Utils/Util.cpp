@@ -173,7 +173,7 @@ Ref<Bitmap> Util::Screenshot() {
 }
 
 std::filesystem::path Util::SaveScreenshot(std::string_view fileName) {
-    const std::filesystem::path file = DataFiles::PathOf(fileName);
+    std::filesystem::path file = DataFiles::PathOf(fileName);
     const Ref<Bitmap> picture = Screenshot();
     const ScopeExit freePicture([&] { Resources::Unload(picture); });
     std::filesystem::create_directories(file.parent_path());

@@ -57,7 +57,7 @@ public:
 
     /// The cameras tagged "MainCamera" and "GUICamera", drawn from the lowest depth up into a new opaque picture of the
     /// screen's size. Free it with Resources::Unload. Throws on a host that cannot draw, or when there is no camera.
-    static Ref<Engine::Bitmap> Screenshot();
+    static Engine::Ref<Engine::Bitmap> Screenshot();
     /// The same, as a PNG file in the data folder; a name that leads out of it is an Error. Returns the file.
     static std::filesystem::path SaveScreenshot(std::string_view fileName);
 

@@ -31,47 +31,55 @@ void ShowButtonGroup(Engine::CanvasGroup& group, bool visible) {
     group.blocksRaycasts = visible;
 }
 
-void EndGameRewardVideoButton::Describe(Engine::Fields& fields) {
+void RewardVideoButton::Describe(Engine::Fields& fields) {
     fields.Add("button", button).Required();
     fields.Add("group", group).Required();
 }
 
-void EndGameRewardVideoButton::Awake() {
-    button->onClick.Add(this, &EndGameRewardVideoButton::OnClick);
+void RewardVideoButton::Awake() {
+    button->onClick.Add(this, &RewardVideoButton::OnClick);
     _listener = _contexts->meta().CreateEntity();
-    _listener.AddAnyGameResultListener(Engine::Ref<IAnyGameResultListener>(this));
+    Listen(_listener);
 }
 
-void EndGameRewardVideoButton::OnDestroy() {
+void RewardVideoButton::OnDestroy() {
     if (_listener.isEnabled()) {
         _listener.Destroy();
     }
+}
+
+void RewardVideoButton::Setup(bool visible) {
+    if (group) {
+        ShowButtonGroup(*group, visible);
+    }
+}
+
+void RewardVideoButton::OnClick() {
+    _adService->ShowRewarded(_placement, [self = Engine::Ref<RewardVideoButton>(this)](bool isRewarded) {
+        if (self) {
+            self->OnReward(isRewarded);
+        }
+    });
+}
+
+void RewardVideoButton::OnReward(bool isRewarded) {
+    Setup(false);
+    if (isRewarded) {
+        Reward();
+    }
+}
+
+EndGameRewardVideoButton::EndGameRewardVideoButton() : RewardVideoButton(AdPlacements::DoubleReward) {}
+
+void EndGameRewardVideoButton::Listen(MetaEntity listener) {
+    listener.AddAnyGameResultListener(Engine::Ref<IAnyGameResultListener>(this));
 }
 
 void EndGameRewardVideoButton::OnAnyGameResult(MetaEntity /*entity*/, const GameResult& /*value*/) {
     Setup(_adService->IsRewardedAvailable() && RoundCoins(_contexts->meta()) > 0);
 }
 
-void EndGameRewardVideoButton::Setup(bool visible) {
-    if (group) {
-        ShowButtonGroup(*group, visible);
-    }
-}
-
-void EndGameRewardVideoButton::OnClick() {
-    _adService->ShowRewarded(AdPlacements::DoubleReward,
-                             [self = Engine::Ref<EndGameRewardVideoButton>(this)](bool isRewarded) {
-                                 if (self) {
-                                     self->OnReward(isRewarded);
-                                 }
-                             });
-}
-
-void EndGameRewardVideoButton::OnReward(bool isRewarded) {
-    Setup(false);
-    if (!isRewarded) {
-        return;
-    }
+void EndGameRewardVideoButton::Reward() {
     MetaContext& meta = _contexts->meta();
     const bool hadCoins = meta.hasRoundResources() && meta.roundResources().values.contains(ResourceType::SoftCurrency);
     const int doubled = hadCoins ? 2 * RoundCoins(meta) : 20;
@@ -79,21 +87,10 @@ void EndGameRewardVideoButton::OnReward(bool isRewarded) {
     meta.ReplaceRoundResources({{ResourceType::SoftCurrency, doubled}});
 }
 
-void ReviveRewardVideoButton::Describe(Engine::Fields& fields) {
-    fields.Add("button", button).Required();
-    fields.Add("group", group).Required();
-}
+ReviveRewardVideoButton::ReviveRewardVideoButton() : RewardVideoButton(AdPlacements::Revive) {}
 
-void ReviveRewardVideoButton::Awake() {
-    button->onClick.Add(this, &ReviveRewardVideoButton::OnClick);
-    _listener = _contexts->meta().CreateEntity();
-    _listener.AddAnyGameSubStateListener(Engine::Ref<IAnyGameSubStateListener>(this));
-}
-
-void ReviveRewardVideoButton::OnDestroy() {
-    if (_listener.isEnabled()) {
-        _listener.Destroy();
-    }
+void ReviveRewardVideoButton::Listen(MetaEntity listener) {
+    listener.AddAnyGameSubStateListener(Engine::Ref<IAnyGameSubStateListener>(this));
 }
 
 void ReviveRewardVideoButton::OnAnyGameSubState(MetaEntity /*entity*/, const GameSubState& /*current*/,
@@ -102,26 +99,7 @@ void ReviveRewardVideoButton::OnAnyGameSubState(MetaEntity /*entity*/, const Gam
     Setup(true);
 }
 
-void ReviveRewardVideoButton::Setup(bool visible) {
-    if (group) {
-        ShowButtonGroup(*group, visible);
-    }
-}
-
-void ReviveRewardVideoButton::OnClick() {
-    _adService->ShowRewarded(AdPlacements::Revive,
-                             [self = Engine::Ref<ReviveRewardVideoButton>(this)](bool isRewarded) {
-                                 if (self) {
-                                     self->OnReward(isRewarded);
-                                 }
-                             });
-}
-
-void ReviveRewardVideoButton::OnReward(bool isRewarded) {
-    Setup(false);
-    if (!isRewarded) {
-        return;
-    }
+void ReviveRewardVideoButton::Reward() {
     GameContext& game = _contexts->game();
     const GameEntity player = game.playerEntity();
     if (!player.isEnabled()) {

@@ -21,49 +21,60 @@ class IAdService;
 /// Shows, hides and locks a button together through its canvas group.
 void ShowButtonGroup(Engine::CanvasGroup& group, bool visible);
 
-/// Offers a rewarded ad on the end screen that doubles the coins of the run, when coins were gathered.
-class EndGameRewardVideoButton final : public Engine::Behaviour, public IAnyGameResultListener {
+/// A button that offers a rewarded ad of one placement, shown and hidden through its canvas group; the subclass says
+/// when it is offered and what the reward does.
+class RewardVideoButton : public Engine::Behaviour {
 public:
     void Describe(Engine::Fields& fields) override;
-    void OnAnyGameResult(MetaEntity entity, const GameResult& value) override;
     /// What the ad reports: true once the reward is earned, false when it closes.
     void OnReward(bool isRewarded);
 
     Engine::Ref<Engine::Button> button;
     Engine::Ref<Engine::CanvasGroup> group;
 
+protected:
+    explicit RewardVideoButton(const char* placement) : _placement(placement) {}
+
+    /// Adds the subclass's listener to the Meta entity that the button keeps for as long as it lives.
+    virtual void Listen(MetaEntity listener) = 0;
+    /// What an earned reward does.
+    virtual void Reward() = 0;
+    void Setup(bool visible);
+
+    Engine::Injected<Contexts> _contexts{this};
+    Engine::Injected<IAdService> _adService{this};
+
 private:
     void Awake() override;
     void OnDestroy() override;
-    void Setup(bool visible);
     void OnClick();
 
+    const char* _placement;
     MetaEntity _listener;
-    Engine::Injected<Contexts> _contexts{this};
-    Engine::Injected<IAdService> _adService{this};
+};
+
+/// Offers a rewarded ad on the end screen that doubles the coins of the run, when coins were gathered.
+class EndGameRewardVideoButton final : public RewardVideoButton, public IAnyGameResultListener {
+public:
+    EndGameRewardVideoButton();
+    void OnAnyGameResult(MetaEntity entity, const GameResult& value) override;
+
+private:
+    void Listen(MetaEntity listener) override;
+    void Reward() override;
 };
 
 /// Offers a rewarded ad in the revive window; its reward brings the player back with full health.
-class ReviveRewardVideoButton final : public Engine::Behaviour, public IAnyGameSubStateListener {
+class ReviveRewardVideoButton final : public RewardVideoButton, public IAnyGameSubStateListener {
 public:
-    void Describe(Engine::Fields& fields) override;
+    ReviveRewardVideoButton();
     void OnAnyGameSubState(MetaEntity entity, const GameSubState& current, const GameSubState& previous) override;
-    /// What the ad reports: true once the reward is earned, false when it closes.
-    void OnReward(bool isRewarded);
-
-    Engine::Ref<Engine::Button> button;
-    Engine::Ref<Engine::CanvasGroup> group;
 
 private:
-    void Awake() override;
-    void OnDestroy() override;
-    void Setup(bool visible);
-    void OnClick();
+    void Listen(MetaEntity listener) override;
+    void Reward() override;
 
-    MetaEntity _listener;
-    Engine::Injected<Contexts> _contexts{this};
     Engine::Injected<GameStateService> _gameStateService{this};
-    Engine::Injected<IAdService> _adService{this};
 };
 
 /// Turns the revive down: the offer closes as a revive would close it, and the run ends. Leaving the offer open would

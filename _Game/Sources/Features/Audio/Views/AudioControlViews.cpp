@@ -48,41 +48,18 @@ void SFXOptionsToggle::Describe(Engine::Fields& fields) {
     fields.Add("offColor", offColor);
 }
 
-void SFXOptionsToggle::Init() {
-    if (!_button) {
-        _button = GetComponentInChildren<Engine::Button>(Engine::Search::IncludeInactive);
-        if (!_button) {
-            throw Engine::Error("The sound toggle \"{}\" needs a Button on its object or below it.", name());
-        }
-    }
-    Paint(_storageService->GetBool(musicPersistentName, true));
+bool SFXOptionsToggle::ShowsOn() {
+    return _storageService->GetBool(musicPersistentName, true);
 }
 
-// Subscribed while enabled rather than once: a panel that is hidden and shown again keeps a working toggle.
-void SFXOptionsToggle::OnEnable() {
-    _button->onClick.Add(this, &SFXOptionsToggle::OnButtonClicked);
-}
-
-void SFXOptionsToggle::OnDisable() {
-    if (_button) {
-        _button->onClick.Remove(this, &SFXOptionsToggle::OnButtonClicked);
-    }
-}
-
-void SFXOptionsToggle::OnButtonClicked() {
+bool SFXOptionsToggle::Flip() {
     const bool isOn = !_storageService->GetBool(musicPersistentName, true);
     _storageService->SetBool(musicPersistentName, isOn);
     _storageService->SetBool(sfxPersistentName, isOn);
     _storageService->SaveImmiediate();
-    Paint(isOn);
     _contexts->meta().isMusicEnabled(isOn);
     _contexts->meta().isSoundEffectsEnabled(isOn);
-}
-
-void SFXOptionsToggle::Paint(bool isOn) {
-    if (const Engine::Ref<Engine::Image> image = _button->GetComponent<Engine::Image>()) {
-        image->color = isOn ? onColor : offColor;
-    }
+    return isOn;
 }
 
 void VolumeSlider::Describe(Engine::Fields& fields) {

@@ -4,6 +4,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Injection/Injected.h"
 #include "Engine/Scene/Behaviour.h"
+#include "_Game/Sources/Features/Menu/StoredToggleButton.h"
 
 #include <string>
 
@@ -41,25 +42,18 @@ private:
 };
 
 /// One button that switches music and effects on or off together, coloured by whether music is on.
-class SFXOptionsToggle final : public Engine::Behaviour {
+class SFXOptionsToggle final : public StoredToggleButton {
 public:
+    SFXOptionsToggle() : StoredToggleButton("sound") {}
+
     std::string musicPersistentName = "kel.music";
     std::string sfxPersistentName = "kel.sfx";
-    Engine::Color onColor{1, 1, 1, 1};
-    Engine::Color offColor{0.5f, 0.5f, 0.5f, 1};
 
-    void OnButtonClicked();
     void Describe(Engine::Fields& fields) override;
 
 private:
-    void Init() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void Paint(bool isOn);
-
-    Engine::Injected<Contexts> _contexts{this};
-    Engine::Injected<Common::IStorageService> _storageService{this};
-    Engine::Ref<Engine::Button> _button;
+    bool ShowsOn() override;
+    bool Flip() override;
 };
 
 /// Which group a volume slider sets.

@@ -51,8 +51,8 @@ void MechanicsHelper::Init(Contexts& contexts, Engine::Ref<Common::IObjectPoolSe
                            Engine::Ref<PlayerConfig> boardConfig) {
     MechanicsState& state = State();
     state.contexts = &contexts;
-    state.uiPoolService = std::move(uiPoolService);
-    state.playerConfig = std::move(boardConfig);
+    state.uiPoolService = uiPoolService;
+    state.playerConfig = boardConfig;
 }
 
 Contexts* MechanicsHelper::contexts() {

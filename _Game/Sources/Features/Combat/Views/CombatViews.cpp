@@ -51,11 +51,7 @@ void PlayerArmorWidget::OnAnyGameState(MetaEntity /*entity*/, const GameState& c
     if (current != GameState::Gameplay) {
         return;
     }
-    bool made = false;
-    const GameEntity listener = _runListener.Get(*_contexts, made);
-    if (made) {
-        listener.AddAnyArmorListener(Engine::Ref<IAnyArmorListener>(this));
-    }
+    ListenThisRun(&GameEntity::AddAnyArmorListener, this);
     Show();
 }
 
@@ -89,11 +85,7 @@ void PlayerDamageWidget::OnAnyGameState(MetaEntity /*entity*/, const GameState& 
     if (current != GameState::Gameplay) {
         return;
     }
-    bool made = false;
-    const GameEntity listener = _runListener.Get(*_contexts, made);
-    if (made) {
-        listener.AddAnyShopItemListener(Engine::Ref<IAnyShopItemListener>(this));
-    }
+    ListenThisRun(&GameEntity::AddAnyShopItemListener, this);
     if (_contexts->game().playerEntity().isEnabled()) {
         SetDamage();
     }
@@ -132,11 +124,7 @@ void PlayerRunPhaseVisuals::OnAnyGameState(MetaEntity /*entity*/, const GameStat
 }
 
 void PlayerRunPhaseVisuals::Listen() {
-    bool made = false;
-    const GameEntity listener = _runListener.Get(*_contexts, made);
-    if (made) {
-        listener.AddAnyCombatClockListener(Engine::Ref<IAnyCombatClockListener>(this));
-    }
+    ListenThisRun(&GameEntity::AddAnyCombatClockListener, this);
 }
 
 void PlayerRunPhaseVisuals::OnAnyCombatClock(GameEntity /*entity*/, const CombatClockState& current,
@@ -166,10 +154,7 @@ void SkillSelectionParticle::OnAnyGameState(MetaEntity /*entity*/, const GameSta
 }
 
 void SkillSelectionParticle::Listen() {
-    bool made = false;
-    const GameEntity listener = _runListener.Get(*_contexts, made);
-    if (made) {
-        listener.AddAnyCombatClockListener(Engine::Ref<IAnyCombatClockListener>(this));
+    if (ListenThisRun(&GameEntity::AddAnyCombatClockListener, this)) {
         // A new run's clock owes nothing to a pick that the last run left open.
         _lastSeen = CombatClockState::None;
     }

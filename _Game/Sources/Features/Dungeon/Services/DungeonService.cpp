@@ -115,7 +115,7 @@ Task<> DungeonService::ProgressDungeon() {
     const DungeonConfig& dungeon = *meta.currentDungeon().Config;
 
     if (wave.Number + 1 < static_cast<int>(stage.Config->waves.size())) {
-        meta.ReplaceCurrentWave(wave.Number + 1, stage.Config->waves[static_cast<size_t>(wave.Number + 1)]);
+        meta.ReplaceCurrentWave(wave.Number + 1, stage.Config->waves[static_cast<size_t>(wave.Number) + 1]);
         co_await LoadWave();
         _contexts.game().ReplaceCombatClock(CombatClockState::PlayerAttack, CombatClockState::PlayerRun);
         co_return;
@@ -126,7 +126,7 @@ Task<> DungeonService::ProgressDungeon() {
         co_return;
     }
     co_await UnloadCurrentStage();
-    DungeonStageConfig& nextStage = *dungeon.stages[static_cast<size_t>(stage.Number + 1)];
+    DungeonStageConfig& nextStage = *dungeon.stages[static_cast<size_t>(stage.Number) + 1];
     meta.ReplaceCurrentStage(stage.Number + 1, nextStage);
     meta.ReplaceCurrentWave(0, nextStage.waves.front());
     co_await LoadStage();
@@ -184,7 +184,8 @@ ZoneConfig& DungeonService::GetZoneForDungeon(int zoneNumber) const {
     if (zoneNumber < zoneCount) {
         return zones[static_cast<size_t>(zoneNumber)];
     }
-    return zones[static_cast<size_t>(loopFrom + (zoneNumber - zoneCount) % (zoneCount - loopFrom))];
+    const int looped = loopFrom + (zoneNumber - zoneCount) % (zoneCount - loopFrom);
+    return zones[static_cast<size_t>(looped)];
 }
 
 int DungeonService::GetClampedDungeonNumber(const ZoneConfig& zoneConfig, int dungeonNumber) const {
@@ -239,7 +240,7 @@ bool DungeonService::IsNextWaveBossWave() {
     const int wave = meta.currentWave().Number;
     const DungeonStageConfig& stage = *meta.currentStage().Config;
     if (wave + 1 < static_cast<int>(stage.waves.size())) {
-        return stage.waves[static_cast<size_t>(wave + 1)].IsBossWave;
+        return stage.waves[static_cast<size_t>(wave) + 1].IsBossWave;
     }
     const int nextStage = meta.currentStage().Number + 1;
     const DungeonConfig& dungeon = *meta.currentDungeon().Config;

@@ -65,11 +65,13 @@ std::vector<GameEntity> EnemyTurnSystem::TurnOrder() const {
         return transform ? glm::length(transform->position() - from) : 0.0f;
     };
     std::vector<std::pair<float, GameEntity>> keyed;
+    keyed.reserve(enemies.size());
     for (const GameEntity& enemy : enemies) {
         keyed.emplace_back(distance(enemy), enemy);
     }
     std::ranges::stable_sort(keyed, {}, &std::pair<float, GameEntity>::first);
     std::vector<GameEntity> ordered;
+    ordered.reserve(keyed.size());
     for (const auto& [key, enemy] : keyed) {
         ordered.push_back(enemy);
     }

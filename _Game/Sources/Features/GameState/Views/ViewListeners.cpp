@@ -22,7 +22,7 @@ bool IsInGameplay(Contexts& contexts) {
 void ClockListener::Listen(Contexts& contexts, Engine::Ref<IAnyCombatClockListener> listener) {
     Stop();
     _entity = contexts.game().CreateEntity();
-    _entity.AddAnyCombatClockListener(std::move(listener));
+    _entity.AddAnyCombatClockListener(listener);
 }
 
 void ClockListener::Stop() {

@@ -73,11 +73,7 @@ void PlayerHealthBar::OnAnyGameState(MetaEntity /*entity*/, const GameState& cur
     if (current != GameState::Gameplay) {
         return;
     }
-    bool made = false;
-    const GameEntity listener = _runListener.Get(*_contexts, made);
-    if (made) {
-        listener.AddAnyHealthListener(Engine::Ref<IAnyHealthListener>(this));
-    }
+    ListenThisRun(&GameEntity::AddAnyHealthListener, this);
     Fill(1);
     if (const GameEntity player = _contexts->game().playerEntity(); player.isEnabled() && textHint) {
         textHint->text(OutOf(HealthOf(player), MaxHealthOf(player)));
@@ -136,11 +132,7 @@ void PlayerHealthLabel::OnAnyGameState(MetaEntity /*entity*/, const GameState& c
 }
 
 void PlayerHealthLabel::Listen() {
-    bool made = false;
-    const GameEntity listener = _runListener.Get(*_contexts, made);
-    if (made) {
-        listener.AddAnyHealthListener(Engine::Ref<IAnyHealthListener>(this));
-    }
+    ListenThisRun(&GameEntity::AddAnyHealthListener, this);
 }
 
 void PlayerHealthLabel::OnAnyHealth(GameEntity entity, int value) {
@@ -166,11 +158,7 @@ void PlayerHealthWidget::OnAnyGameState(MetaEntity /*entity*/, const GameState& 
     if (current != GameState::Gameplay) {
         return;
     }
-    bool made = false;
-    const GameEntity listener = _runListener.Get(*_contexts, made);
-    if (made) {
-        listener.AddAnyHealthListener(Engine::Ref<IAnyHealthListener>(this));
-    }
+    ListenThisRun(&GameEntity::AddAnyHealthListener, this);
     Show();
 }
 

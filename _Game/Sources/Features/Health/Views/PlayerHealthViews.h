@@ -8,6 +8,8 @@
 #include "_Game/Sources/Generated/Game/GameEntity.h"
 #include "_Game/Sources/Generated/Meta/MetaEntity.h"
 
+#include <type_traits>
+
 class Contexts;
 
 namespace Engine {
@@ -40,6 +42,18 @@ public:
 
 protected:
     void OnDestroy() override;
+
+    /// Adds the view, as that kind of listener, to the present run's listener entity when that entity is new, as
+    /// `ListenThisRun(&GameEntity::AddAnyHealthListener, this)`; true when it was.
+    template <class Listener>
+    bool ListenThisRun(void (GameEntity::*add)(Engine::Ref<Listener>) const, std::type_identity_t<Listener>* view) {
+        bool made = false;
+        const GameEntity listener = _runListener.Get(*_contexts, made);
+        if (made) {
+            (listener.*add)(Engine::Ref<Listener>(view));
+        }
+        return made;
+    }
 
     Engine::Injected<Contexts> _contexts{this};
     MetaEntity _stateListener;

@@ -363,8 +363,8 @@ std::vector<Engine::Ref<ItemConfig>> ShopChoiceScreenView::Shuffled() {
     std::ranges::stable_sort(keyed, {}, &std::pair<uint32_t, Engine::Ref<ItemConfig>>::first);
     std::vector<Engine::Ref<ItemConfig>> items;
     items.reserve(keyed.size());
-    for (auto& [key, item] : keyed) {
-        items.push_back(std::move(item));
+    for (const auto& [key, item] : keyed) {
+        items.push_back(item);
     }
     return items;
 }

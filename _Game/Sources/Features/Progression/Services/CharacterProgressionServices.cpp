@@ -23,7 +23,10 @@ CharacterStatService::CharacterStatService(Contexts& contexts, CharacterProgress
     : _contexts(contexts), _config(config) {}
 
 int CharacterStatService::GetStatLevel(StatType type) const {
-    const CharacterProgressionComponent& progression = _contexts.meta().characterProgression();
+    return StatLevelIn(_contexts.meta().characterProgression(), type);
+}
+
+int CharacterStatService::StatLevelIn(const CharacterProgressionComponent& progression, StatType type) {
     switch (type) {
     case StatType::Attack:
         return progression.attackStatLevel;

@@ -7,6 +7,7 @@ class Contexts;
 
 namespace Kelmaro {
 
+struct CharacterProgressionComponent;
 class CharacterProgressionConfig;
 class PerksService;
 class UpgradeLevel;
@@ -17,6 +18,8 @@ public:
     CharacterStatService(Contexts& contexts, CharacterProgressionConfig& config);
 
     int GetStatLevel(StatType type) const;
+    /// The level of that stat in a progression state.
+    static int StatLevelIn(const CharacterProgressionComponent& progression, StatType type);
     int GetBasicStatValue(StatType type) const;
     /// The stat's gain over the whole character level; the caller passes an index inside the table.
     int GetMaxStatValueOnCharacterLevel(StatType type, int characterLevel) const;

@@ -92,16 +92,7 @@ int StatButtonWidget::GetLevel() const {
     if (!meta.hasCharacterProgression()) {
         return 0;
     }
-    const CharacterProgressionComponent& progression = meta.characterProgression();
-    switch (statType) {
-    case StatType::Attack:
-        return progression.attackStatLevel;
-    case StatType::Defence:
-        return progression.defenceStatLevel;
-    case StatType::Health:
-        return progression.healthStatLevel;
-    }
-    return 0;
+    return CharacterStatService::StatLevelIn(meta.characterProgression(), statType);
 }
 
 void StatButtonWidget::UpdateState() {

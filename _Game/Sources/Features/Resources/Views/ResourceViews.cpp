@@ -79,8 +79,19 @@ void ResourceLabel::OnDestroy() {
     DestroyListener(_listener);
 }
 
-void DrawKeySlots(const std::vector<Engine::Ref<Engine::GameObject>>& keysOn,
-                  const std::vector<Engine::Ref<Engine::GameObject>>& keysOff, int keys) {
+void KeySlotsView::Describe(Engine::Fields& fields) {
+    fields.Add("keysOn", keysOn);
+    fields.Add("keysOff", keysOff).Tooltip("At least as many as keysOn: one pair per key slot.");
+}
+
+void KeySlotsView::Validate() {
+    if (keysOff.size() < keysOn.size()) {
+        throw Engine::Error("expected at least as many \"keysOff\" as \"keysOn\" ({}), found {}", keysOn.size(),
+                            keysOff.size());
+    }
+}
+
+void KeySlotsView::Draw(int keys) {
     for (size_t i = 0; i < keysOn.size(); ++i) {
         const bool lit = static_cast<int>(i) < keys;
         if (keysOn[i]) {
@@ -92,65 +103,36 @@ void DrawKeySlots(const std::vector<Engine::Ref<Engine::GameObject>>& keysOn,
     }
 }
 
-void KeyIndicator::Describe(Engine::Fields& fields) {
-    fields.Add("keysOn", keysOn);
-    fields.Add("keysOff", keysOff).Tooltip("At least as many as keysOn: one pair per key slot.");
+int KeySlotsView::OwnedKeys() {
+    MetaContext& meta = _contexts->meta();
+    return meta.hasStoredResources() ? EntryOf(meta.storedResources().values, ResourceType::Key).value_or(0) : 0;
 }
 
-void KeyIndicator::Validate() {
-    if (keysOff.size() < keysOn.size()) {
-        throw Engine::Error("expected at least as many \"keysOff\" as \"keysOn\" ({}), found {}", keysOn.size(),
-                            keysOff.size());
-    }
+void KeySlotsView::OnDestroy() {
+    DestroyListener(_listener);
 }
 
 void KeyIndicator::Init() {
     _listener = _contexts->meta().CreateEntity();
     _listener.AddAnyStoredResourcesListener(Engine::Ref<IAnyStoredResourcesListener>(this));
-    MetaContext& meta = _contexts->meta();
-    if (meta.hasStoredResources()) {
-        OnAnyStoredResources(meta.storedResourcesEntity(), meta.storedResources().values);
+    if (_contexts->meta().hasStoredResources()) {
+        Draw(OwnedKeys());
     }
 }
 
 void KeyIndicator::OnAnyStoredResources(MetaEntity /*entity*/, const std::map<ResourceType, int>& values) {
-    DrawKeySlots(keysOn, keysOff, EntryOf(values, ResourceType::Key).value_or(0));
-}
-
-void KeyIndicator::OnDestroy() {
-    DestroyListener(_listener);
-}
-
-void KeyRoundIndicator::Describe(Engine::Fields& fields) {
-    fields.Add("keysOn", keysOn);
-    fields.Add("keysOff", keysOff).Tooltip("At least as many as keysOn: one pair per key slot.");
-}
-
-void KeyRoundIndicator::Validate() {
-    if (keysOff.size() < keysOn.size()) {
-        throw Engine::Error("expected at least as many \"keysOff\" as \"keysOn\" ({}), found {}", keysOn.size(),
-                            keysOff.size());
-    }
+    Draw(EntryOf(values, ResourceType::Key).value_or(0));
 }
 
 void KeyRoundIndicator::Init() {
     _listener = _contexts->meta().CreateEntity();
     _listener.AddAnyRoundResourcesListener(Engine::Ref<IAnyRoundResourcesListener>(this));
-    DrawKeySlots(keysOn, keysOff, OwnedKeys());
-}
-
-int KeyRoundIndicator::OwnedKeys() {
-    MetaContext& meta = _contexts->meta();
-    return meta.hasStoredResources() ? EntryOf(meta.storedResources().values, ResourceType::Key).value_or(0) : 0;
+    Draw(OwnedKeys());
 }
 
 void KeyRoundIndicator::OnAnyRoundResources(MetaEntity /*entity*/, const std::map<ResourceType, int>& values) {
     // After a doubled reward the run holds no keys entry; the owned keys alone are shown then.
-    DrawKeySlots(keysOn, keysOff, OwnedKeys() + EntryOf(values, ResourceType::Key).value_or(0));
-}
-
-void KeyRoundIndicator::OnDestroy() {
-    DestroyListener(_listener);
+    Draw(OwnedKeys() + EntryOf(values, ResourceType::Key).value_or(0));
 }
 
 void RoundResourceLabel::Describe(Engine::Fields& fields) {

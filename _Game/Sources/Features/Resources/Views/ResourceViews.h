@@ -75,45 +75,38 @@ private:
     Engine::Injected<Contexts> _contexts{this};
 };
 
-/// Lights one key slot per key: the "on" object of the slots below the count, the "off" object of the rest.
-void DrawKeySlots(const std::vector<Engine::Ref<Engine::GameObject>>& keysOn,
-                  const std::vector<Engine::Ref<Engine::GameObject>>& keysOff, int keys);
-
-/// Shows the keys the player owns, one slot each.
-class KeyIndicator final : public Engine::Behaviour, public IAnyStoredResourcesListener {
+/// A row of key slots, each an "on" and an "off" object, that shows a number of keys; the subclass says which.
+class KeySlotsView : public Engine::Behaviour {
 public:
     void Describe(Engine::Fields& fields) override;
     void Validate() override;
-    void Init() override;
-    void OnAnyStoredResources(MetaEntity entity, const std::map<ResourceType, int>& values) override;
 
     std::vector<Engine::Ref<Engine::GameObject>> keysOn;
     std::vector<Engine::Ref<Engine::GameObject>> keysOff;
 
-private:
+protected:
+    /// Lights one slot per key: the "on" object of the slots below the count, the "off" object of the rest.
+    void Draw(int keys);
+    /// The keys the player owns.
+    int OwnedKeys();
     void OnDestroy() override;
 
     MetaEntity _listener;
     Engine::Injected<Contexts> _contexts{this};
 };
 
-/// Shows the keys owned together with those the run has gathered.
-class KeyRoundIndicator final : public Engine::Behaviour, public IAnyRoundResourcesListener {
+/// Shows the keys the player owns, one slot each.
+class KeyIndicator final : public KeySlotsView, public IAnyStoredResourcesListener {
 public:
-    void Describe(Engine::Fields& fields) override;
-    void Validate() override;
+    void Init() override;
+    void OnAnyStoredResources(MetaEntity entity, const std::map<ResourceType, int>& values) override;
+};
+
+/// Shows the keys owned together with those the run has gathered.
+class KeyRoundIndicator final : public KeySlotsView, public IAnyRoundResourcesListener {
+public:
     void Init() override;
     void OnAnyRoundResources(MetaEntity entity, const std::map<ResourceType, int>& values) override;
-
-    std::vector<Engine::Ref<Engine::GameObject>> keysOn;
-    std::vector<Engine::Ref<Engine::GameObject>> keysOff;
-
-private:
-    void OnDestroy() override;
-    int OwnedKeys();
-
-    MetaEntity _listener;
-    Engine::Injected<Contexts> _contexts{this};
 };
 
 /// Shows how much of one currency the run has gathered; keeps its text when the run holds none of it.

@@ -13,7 +13,7 @@
 namespace Kelmaro {
 
 void RaiseSignal(Contexts& contexts, Engine::Ref<Signal> signal) {
-    contexts.meta().CreateEntity().AddSignal(std::move(signal));
+    contexts.meta().CreateEntity().AddSignal(signal);
 }
 
 void SignalButton::Describe(Engine::Fields& fields) {

@@ -5,6 +5,8 @@
 #include "_Game/Sources/Features/Skins/Config/SkinConfigs.h"
 #include "_Game/Sources/Features/Skins/Services/SkinService.h"
 
+#include <fmt/ranges.h>
+
 namespace Kelmaro {
 
 SkinCommands::SkinCommands(Contexts& contexts, SkinsConfig& config, SkinService& skinService)

@@ -68,9 +68,10 @@ void ProcessStatusEffectCombosSystem::Execute(std::span<const GameEntity> entiti
             }
         }
         std::vector<StatusEffect> remaining;
+        remaining.reserve(effects.size());
         for (size_t i = 0; i < effects.size(); ++i) {
             if (!removed[i]) {
-                remaining.push_back(std::move(effects[i]));
+                remaining.push_back(effects[i]);
             }
         }
         bearer.ReplaceStatusEffects(std::move(remaining));

@@ -11,6 +11,7 @@
 #include "_KelmaroCommon/Scripts/Storage/IStorageService.h"
 
 #include <algorithm>
+#include <fmt/ranges.h>
 
 namespace Kelmaro {
 
