@@ -29,6 +29,20 @@ Rect Normalised(Rect rect) {
     return rect;
 }
 
+/// Text larger than this is rasterised at one of a few sizes and scaled, so that text growing or shrinking in an
+/// animation reuses the glyphs of a handful of sizes instead of rasterising anew at every pixel it passes through.
+constexpr int LargestExactGlyph = 32;
+
+/// The size to rasterise glyphs at for text drawn `wanted` pixels high: itself when small, else the next eighth
+/// step of doubling, never more than a tenth too large.
+int GlyphPixelSize(int wanted) {
+    if (wanted <= LargestExactGlyph) {
+        return wanted;
+    }
+    const float steps = std::ceil(std::log2(static_cast<float>(wanted) / LargestExactGlyph) * 8 - 0.01f);
+    return std::max(RoundToInt(LargestExactGlyph * std::exp2(steps / 8)), wanted);
+}
+
 bool IsBlankCharacter(char32_t code) {
     return code == ' ' || code == '\t' || code == '\n' || code == 0x3000;
 }
@@ -343,7 +357,7 @@ void DrawList::AddText(const TextLayout& layout, Vector2 origin, const TextPaint
 }
 
 void DrawList::PushGlyphs(const TextLayout& layout, Vector2 origin, int count, float outlineWidth, Color color) {
-    const int pixelSize = RoundToInt(layout.fontSize() * _pixelScale.y);
+    const int pixelSize = GlyphPixelSize(RoundToInt(layout.fontSize() * _pixelScale.y));
     if (pixelSize < 1) {
         return;
     }

@@ -16,6 +16,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <functional>
 #include <map>
 
 namespace Engine {
@@ -24,6 +25,17 @@ namespace {
 template <class T>
 void RemoveFrom(std::vector<Ref<T>>& list, const T& item) {
     std::erase_if(list, [&](const Ref<T>& entry) { return !entry || entry.get() == &item; });
+}
+
+/// Keeps the order of equals, as std::stable_sort does, without the buffer that it takes from the heap: the lists
+/// sorted each frame (cameras, passes, overlays) are short.
+template <class T, class Key>
+void SortStably(std::vector<T>& items, Key key) {
+    for (size_t i = 1; i < items.size(); ++i) {
+        for (size_t j = i; j > 0 && std::invoke(key, items[j]) < std::invoke(key, items[j - 1]); --j) {
+            std::swap(items[j], items[j - 1]);
+        }
+    }
 }
 
 bool IsOpaque(const Renderer& renderer) {
@@ -154,7 +166,7 @@ std::vector<Ref<Camera>> FrameRenderer::cameras() {
 const std::vector<Ref<Camera>>& FrameRenderer::OrderedCameras() {
     std::erase_if(_cameras, [](const Ref<Camera>& camera) { return !camera; });
     _orderedCameras.assign(_cameras.begin(), _cameras.end());
-    std::ranges::stable_sort(_orderedCameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    SortStably(_orderedCameras, [](const Ref<Camera>& camera) { return camera->depth; });
     return _orderedCameras;
 }
 
@@ -238,7 +250,7 @@ void FrameRenderer::RenderCamera(GraphicsDevice& device, Camera& camera, Vector2
         }
     }
     std::erase(passes, nullptr);
-    std::ranges::stable_sort(passes, {}, &RenderPass::passEvent);
+    SortStably(passes, [](const RenderPass* pass) { return pass->passEvent; });
 
     CameraContext context(*this, device, camera, targetSize);
     auto next = passes.begin();
@@ -307,7 +319,7 @@ void FrameRenderer::DrawOverlays(GraphicsDevice& device, Vector2 screenSize) {
     std::erase_if(_overlays, [](const Ref<IOverlay>& overlay) { return !overlay; });
     std::vector<Ref<IOverlay>>& ordered = _orderedOverlays;
     ordered.assign(_overlays.begin(), _overlays.end());
-    std::ranges::stable_sort(ordered, {}, [](const Ref<IOverlay>& overlay) { return overlay->overlayOrder(); });
+    SortStably(ordered, [](const Ref<IOverlay>& overlay) { return overlay->overlayOrder(); });
     if (ordered.empty()) {
         return;
     }

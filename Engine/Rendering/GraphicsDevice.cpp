@@ -16,6 +16,8 @@
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
 
+#include <map>
+#include <tuple>
 #include <unordered_map>
 
 namespace Engine {
@@ -28,6 +30,10 @@ constexpr int LargestRaster = 4096;
 constexpr size_t MostAtlasPages = 4;
 /// How full the atlas may grow, in pages, before what it shows is gathered afresh.
 constexpr float FirstGathering = 0.75f;
+/// What the processor keeps of pictures and glyphs once rasterised, so that one dropped from the atlas comes back as
+/// an upload rather than a rasterisation, which costs a frame many times over.
+constexpr size_t KeptPictureBytes = size_t{32} << 20;
+constexpr size_t KeptGlyphBytes = size_t{8} << 20;
 
 constexpr const char* VertexSource = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -140,6 +146,100 @@ GLenum DepthFunction(CompareFunction compare) {
     constexpr GLenum Functions[] = {GL_NEVER,   GL_LESS,     GL_EQUAL,  GL_LEQUAL,
                                     GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
     return Functions[static_cast<int>(compare)];
+}
+
+} // namespace
+
+/// Rasterised pixels by key, the least lately used dropped once they pass their budget.
+template <class Key>
+class PixelStore {
+public:
+    struct Entry {
+        std::vector<uint8_t> pixels;
+        int width = 0;
+        int height = 0;
+        Vector2 offset;
+        uint64_t lastUsed = 0;
+    };
+
+    explicit PixelStore(size_t budget) : _budget(budget) {}
+
+    const Entry* Find(const Key& key, uint64_t frame) {
+        const auto found = _entries.find(key);
+        if (found == _entries.end()) {
+            return nullptr;
+        }
+        found->second.lastUsed = frame;
+        return &found->second;
+    }
+
+    void Keep(const Key& key, Entry entry) {
+        if (entry.pixels.size() > _budget / 4) {
+            return;
+        }
+        _bytes += entry.pixels.size();
+        if (const auto [at, isNew] = _entries.try_emplace(key, std::move(entry)); !isNew) {
+            _bytes -= at->second.pixels.size();
+            at->second = std::move(entry);
+        }
+        while (_bytes > _budget && !_entries.empty()) {
+            const auto oldest =
+                std::ranges::min_element(_entries, {}, [](const auto& pair) { return pair.second.lastUsed; });
+            _bytes -= oldest->second.pixels.size();
+            _entries.erase(oldest);
+        }
+    }
+
+    template <class Predicate>
+    void EraseIf(Predicate dropped) {
+        for (auto at = _entries.begin(); at != _entries.end();) {
+            if (dropped(at->first)) {
+                _bytes -= at->second.pixels.size();
+                at = _entries.erase(at);
+            } else {
+                ++at;
+            }
+        }
+    }
+
+private:
+    std::map<Key, Entry> _entries;
+    size_t _bytes = 0;
+    size_t _budget;
+};
+
+namespace {
+
+/// A page of the atlas, cleared by the driver rather than from a page of zeros made here.
+unsigned MakePage() {
+    const unsigned texture = MakeTexture(AtlasPageSize, AtlasPageSize, nullptr, false);
+    // A page may be wanted while a frame is being drawn: what is bound then stays bound.
+    GLint drawn = 0;
+    GLint read = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    unsigned framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    GLboolean scissors = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    GLboolean mask[4] = {};
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    GLfloat clearColor[4] = {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+    glColorMask(mask[0], mask[1], mask[2], mask[3]);
+    if (scissors) {
+        glEnable(GL_SCISSOR_TEST);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+    glDeleteFramebuffers(1, &framebuffer);
+    return texture;
 }
 
 } // namespace
@@ -295,8 +395,7 @@ struct GraphicsDevice::Atlas {
             return std::nullopt;
         }
         if (pages.empty() || !Fits(pages.back(), width, height)) {
-            std::vector<uint8_t> clear(static_cast<size_t>(AtlasPageSize) * AtlasPageSize * 4, 0);
-            pages.push_back({MakeTexture(AtlasPageSize, AtlasPageSize, clear.data(), false)});
+            pages.push_back({MakePage()});
         }
         Page& page = pages.back();
         if (page.shelfX + width + Gap > AtlasPageSize) {
@@ -333,7 +432,14 @@ struct GraphicsDevice::Atlas {
     }
 };
 
-GraphicsDevice::GraphicsDevice(GraphicsSurface& surface) : _surface(surface), _atlas(std::make_unique<Atlas>()) {
+struct GraphicsDevice::Kept {
+    /// By owner's index and generation, and step of fineness.
+    PixelStore<std::tuple<uint32_t, uint32_t, int>> pictures{KeptPictureBytes};
+    PixelStore<uint64_t> glyphs{KeptGlyphBytes};
+};
+
+GraphicsDevice::GraphicsDevice(GraphicsSurface& surface)
+    : _surface(surface), _atlas(std::make_unique<Atlas>()), _kept(std::make_unique<Kept>()) {
     _surface.MakeCurrent();
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
@@ -539,6 +645,7 @@ TextureRegion GraphicsDevice::RegionOf(const Texture& texture, Vector2 drawnPixe
     raster->key = key;
     raster->mayShare = shares;
     raster->lastUsed = _frame;
+    std::optional<TextureRegion> placed;
     if (bitmap) {
         std::erase_if(_rasters, [&](const auto& old) { return old->owner == owner; });
         const int width = std::max(bitmap->width(), 1);
@@ -548,6 +655,11 @@ TextureRegion GraphicsDevice::RegionOf(const Texture& texture, Vector2 drawnPixe
             pixels = PreparePixels(bitmap->pixels().data(), width, height, width * 4, false);
         }
         raster->region = {MakeTexture(width, height, pixels.data(), isPoint), {0, 0, 1, 1}, {width, height}};
+    } else if (const auto* kept = shares ? _kept->pictures.Find({owner.index, owner.generation, key}, _frame) : nullptr;
+               kept && (placed = _atlas->Place(kept->pixels.data(), kept->width, kept->height, 1))) {
+        raster->isShared = true;
+        raster->region = *placed;
+        statistics.atlasPages = static_cast<int>(_atlas->pages.size());
     } else {
         SDL_RWops* source = SDL_RWFromConstMem(sprite->source().data(), static_cast<int>(sprite->source().size()));
         SDL_Surface* loaded =
@@ -555,9 +667,8 @@ TextureRegion GraphicsDevice::RegionOf(const Texture& texture, Vector2 drawnPixe
         SDL_RWclose(source);
         SDL_Surface* converted = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
         if (converted) {
-            const std::vector<uint8_t> pixels = PreparePixels(static_cast<const uint8_t*>(converted->pixels),
-                                                              converted->w, converted->h, converted->pitch, true);
-            std::optional<TextureRegion> placed;
+            std::vector<uint8_t> pixels = PreparePixels(static_cast<const uint8_t*>(converted->pixels), converted->w,
+                                                        converted->h, converted->pitch, true);
             if (shares) {
                 placed = _atlas->Place(pixels.data(), converted->w, converted->h, 1);
                 statistics.atlasPages = static_cast<int>(_atlas->pages.size());
@@ -567,6 +678,10 @@ TextureRegion GraphicsDevice::RegionOf(const Texture& texture, Vector2 drawnPixe
                                     : TextureRegion{MakeTexture(converted->w, converted->h, pixels.data(), isPoint),
                                                     {0, 0, 1, 1},
                                                     {converted->w, converted->h}};
+            if (placed) {
+                _kept->pictures.Keep({owner.index, owner.generation, key},
+                                     {std::move(pixels), converted->w, converted->h, {}, _frame});
+            }
         } else {
             Log::Error("The picture {} cannot be drawn: {}", sprite->name(), IMG_GetError());
             constexpr uint8_t Clear[4] = {0, 0, 0, 0};
@@ -593,12 +708,19 @@ std::optional<AtlasGlyph> GraphicsDevice::Glyph(char32_t code, int pixelSize, in
         return found->second.glyph;
     }
     std::optional<AtlasGlyph> glyph;
-    if (const std::optional<GlyphImage> image = PerApplication<FontLibrary>().Render(code, pixelSize, outlinePixels)) {
-        const std::vector<uint8_t> pixels =
+    if (const auto* kept = _kept->glyphs.Find(key, _frame)) {
+        if (const std::optional<TextureRegion> region =
+                _atlas->Place(kept->pixels.data(), kept->width, kept->height, 0)) {
+            glyph = AtlasGlyph{*region, kept->offset};
+        }
+    } else if (const std::optional<GlyphImage> image =
+                   PerApplication<FontLibrary>().Render(code, pixelSize, outlinePixels)) {
+        std::vector<uint8_t> pixels =
             PreparePixels(image->pixels.data(), image->width, image->height, image->width * 4, true);
         if (const std::optional<TextureRegion> region = _atlas->Place(pixels.data(), image->width, image->height, 0)) {
             glyph = AtlasGlyph{*region, image->offset};
         }
+        _kept->glyphs.Keep(key, {std::move(pixels), image->width, image->height, image->offset, _frame});
     }
     _atlas->glyphs.emplace(key, Atlas::Glyph{glyph, _frame});
     statistics.atlasPages = static_cast<int>(_atlas->pages.size());
@@ -758,7 +880,11 @@ void GraphicsDevice::Submit(const DrawList& list) {
 
 void GraphicsDevice::Sweep() {
     ++_frame;
-    std::erase_if(_rasters, [](const auto& raster) { return !raster->owner.IsAlive(); });
+    if (std::erase_if(_rasters, [](const auto& raster) { return !raster->owner.IsAlive(); }) > 0) {
+        _kept->pictures.EraseIf([](const auto& key) {
+            return !ObjectId{std::get<0>(key), std::get<1>(key)}.IsAlive();
+        });
+    }
     std::erase_if(_targets, [](const auto& target) { return !target->owner.IsAlive(); });
     std::erase_if(_programs, [](const auto& program) { return !program->shader; });
     // Before the page is full, so that a frame seldom spreads over two.

@@ -92,6 +92,7 @@ private:
     struct Target;
     struct Raster;
     struct Atlas;
+    struct Kept;
 
     void GatherAtlas();
     Program& ProgramFor(const Shader* shader);
@@ -109,6 +110,7 @@ private:
     std::vector<std::unique_ptr<Target>> _targets;
     std::unique_ptr<Target> _capture;
     std::unique_ptr<Atlas> _atlas;
+    std::unique_ptr<Kept> _kept;
     std::unordered_map<std::string, unsigned> _globalTextures;
     Vector2 _boundSize{1};
     bool _isCapturing = false;

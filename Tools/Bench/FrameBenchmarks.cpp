@@ -105,10 +105,11 @@ double AllocationsPerFrame(GameDriver& driver, Engine::GraphicsDevice& device, i
     uint64_t total = 0;
     for (int frame = 0; frame < frames; ++frame) {
         act(frame);
-        const uint64_t before = AllocationCount();
+        // The driver's reading of what the game shows allocates too, but is no part of the game's frame.
         driver.RunFrame();
+        const uint64_t before = AllocationCount();
         Draw(device);
-        total += AllocationCount() - before;
+        total += driver.lastFrameAllocations() + AllocationCount() - before;
     }
     return static_cast<double>(total) / frames;
 }

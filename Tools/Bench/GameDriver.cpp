@@ -4,6 +4,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Host/HeadlessHost.h"
+#include "Tools/Bench/Allocations.h"
 #include "Tools/Bench/Figures.h"
 #include "Tools/Playtest/Shots.h"
 #include "Tools/Playtest/Touch.h"
@@ -51,9 +52,11 @@ GameDriver::~GameDriver() {
 
 void GameDriver::RunFrame() {
     _hand.BeforeFrame();
+    const uint64_t allocated = AllocationCount();
     const double start = ThreadSeconds();
     _application->RunFrame();
     _lastFrameSeconds = ThreadSeconds() - start;
+    _lastFrameAllocations = AllocationCount() - allocated;
     _seen = Playtest::Observation::Read(_boots);
     if (_seen.booted) {
         _strategy->Watch(_seen);

@@ -34,6 +34,8 @@ public:
     int errors() const { return _errors; }
     /// The CPU seconds of the latest frame, without the player's part.
     double lastFrameSeconds() const { return _lastFrameSeconds; }
+    /// Heap allocations of the game's last frame, without those of watching it.
+    uint64_t lastFrameAllocations() const { return _lastFrameAllocations; }
 
     /// One frame of the game, and nothing of the player.
     void RunFrame();
@@ -59,6 +61,7 @@ private:
     int _levelsEnded = 0;
     int _errors = 0;
     double _lastFrameSeconds = 0;
+    uint64_t _lastFrameAllocations = 0;
 };
 
 } // namespace Bench
