@@ -74,7 +74,9 @@ DebugConsole& DebugConsole::Install() {
     return console;
 }
 
-DebugConsole::DebugConsole() = default;
+DebugConsole::DebugConsole() {
+    _lines.reserve(MostLines);
+}
 DebugConsole::~DebugConsole() = default;
 
 void DebugConsole::Open() {
@@ -115,10 +117,12 @@ bool DebugConsole::Hear(const HostEvent& event) {
 }
 
 void DebugConsole::AddLine(LogLevel level, std::string text) {
-    _lines.push_back({level, std::move(text)});
-    while (_lines.size() > MostLines) {
-        _lines.pop_front();
+    // A deque at its limit would allocate a block every few lines and, once, a larger index of its blocks; moving
+    // a few hundred strings along is cheap beside drawing them.
+    if (_lines.size() == MostLines) {
+        _lines.erase(_lines.begin());
     }
+    _lines.push_back({level, std::move(text)});
 }
 
 void DebugConsole::RunPhase(FramePhase phase) {

@@ -6,7 +6,6 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Rendering/Graphics.h"
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,7 +46,7 @@ public:
     void Close();
 
     /// What it shows above the typed line, oldest first.
-    const std::deque<Line>& lines() const { return _lines; }
+    const std::vector<Line>& lines() const { return _lines; }
     const std::string& typedLine() const { return _typed; }
 
     void RunPhase(FramePhase phase) override;
@@ -65,7 +64,8 @@ private:
     void BrowseHistory(ImGuiInputTextCallbackData& data, bool isBack);
 
     std::unique_ptr<ImmediateGui> _gui;
-    std::deque<Line> _lines;
+    /// Reserved whole at the start, so that a full log holds the same memory however long the application runs.
+    std::vector<Line> _lines;
     std::vector<std::string> _history;
     /// Set while an entry of the history is shown; `_draft` holds what was typed before.
     std::optional<size_t> _historyPosition;

@@ -1,6 +1,7 @@
 #include "Tests/Engine/Entities/AllocationCounter.h"
 #include "Tests/Play/GameTest.h"
 
+#include "Engine/Console/DebugConsole.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Injection/SceneContainer.h"
 #include "Engine/Reflection/Fields.h"
@@ -159,24 +160,39 @@ TEST_F(BootTest, RestartsInTheSameProcessWithFreshContextsAndWithoutLeaking) {
     const int liveObjects = Scenes::liveObjectCount();
     ASSERT_GE(liveObjects, 3);
     const ObjectId firstCore = SceneContainer::Of("Core").objectId();
+    // The debug console keeps the last lines of the log across restarts, so the warm-up lasts until its history is
+    // full (each restart's lines then take the place of as many old ones) or a restart adds nothing to it. Even then
+    // the allocator may give a new line's text a larger block than the old one's had, and the same texts take a
+    // little more room each restart for some dozens more: the texts it holds, never more than its last lines, are
+    // left out of the count.
+    const DebugConsole& console = PerApplication<DebugConsole>();
     const auto heapNow = [&] {
-        // The test's own record of the log grows with every boot.
-        logged = {};
-        return EntitiesTest::HeapBytesInUse();
+        // The test's own record of the log grows with every boot. It is given up with its room: emptied in place it
+        // would keep room for every line logged since the last reading, which is more between the two windows.
+        logged = std::vector<std::string>();
+        int64_t consoleTexts = 0;
+        for (const DebugConsole::Line& line : console.lines()) {
+            const auto* const inside = reinterpret_cast<const char*>(&line.text);
+            if (line.text.data() < inside || line.text.data() >= inside + sizeof(line.text)) {
+                consoleTexts += EntitiesTest::HeapBytesOfBlock(line.text.data());
+            }
+        }
+        return EntitiesTest::HeapBytesInUse() - consoleTexts;
     };
     // A restart's heap differs from the last by a few hundred bytes either way (the moment's log texts, other
-    // threads), so the mean of the first ten restarts after a warm-up is set against the mean of ten restarts twenty
+    // threads), so the mean of the first ten restarts after the warm-up is set against the mean of ten restarts twenty
     // later: what each restart leaves behind adds up between them, the noise does not.
-    constexpr int WarmUp = 2;
+    constexpr int LeastWarmUp = 2;
     constexpr int Window = 10;
     constexpr int Apart = 20;
-    constexpr int Restarts = WarmUp + Apart + Window;
+    int warmUp = 0;
     double earlyHeap = 0;
     double lateHeap = 0;
     const size_t metaEntitiesOfABoot = Contexts::sharedInstance().meta().GetEntities().size();
 
-    for (int restart = 1; restart <= Restarts; ++restart) {
+    for (int restart = 1; warmUp == 0 || restart <= warmUp + Apart + Window; ++restart) {
         SCOPED_TRACE(restart);
+        const size_t consoleLines = console.lines().size();
         Contexts& before = Contexts::sharedInstance();
         for (int i = 0; i < 3; ++i) {
             before.meta().CreateEntity();
@@ -198,14 +214,21 @@ TEST_F(BootTest, RestartsInTheSameProcessWithFreshContextsAndWithoutLeaking) {
         Contexts& after = Contexts::sharedInstance();
         EXPECT_EQ(&SceneContainer::Of("Core").Resolve<Contexts>(), &after);
         EXPECT_EQ(after.meta().GetEntities().size(), metaEntitiesOfABoot) << "the contexts were dropped";
-        if (restart > WarmUp && restart <= WarmUp + Window) {
+        if (warmUp == 0) {
+            const bool consoleSettled =
+                console.lines().size() == DebugConsole::MostLines || console.lines().size() == consoleLines;
+            if (restart >= LeastWarmUp && consoleSettled) {
+                warmUp = restart;
+            }
+        } else if (restart <= warmUp + Window) {
             earlyHeap += static_cast<double>(heapNow()) / Window;
-        } else if (restart > Restarts - Window) {
+        } else if (restart > warmUp + Apart) {
             lateHeap += static_cast<double>(heapNow()) / Window;
         }
     }
     const int64_t growth = std::llround(lateHeap - earlyHeap);
     RecordProperty("heapGrowthBytes", std::to_string(growth));
+    RecordProperty("warmUpRestarts", std::to_string(warmUp));
     EXPECT_LT(growth, 1024) << Apart << " restarts left that much behind";
 }
 

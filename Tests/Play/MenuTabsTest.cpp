@@ -263,6 +263,30 @@ TEST_F(MenuTabsTest, FillingALevelGrantsItsTwoPerksWithPopupsThenRaisesTheLevelA
     EXPECT_EQ(TextOf("Perk Details/Name"), "Greed");
 }
 
+TEST_F(MenuTabsTest, TheTreeWindowLogsItsSetUpTheLevelItPlacesIconsForAndEachRefresh) {
+    const auto at = [this](std::string_view line) { return std::ranges::find(logged, line) - logged.begin(); };
+    const auto begun = at("Upgrade Tree Winmdow INIT!  INIT! INIT! INIT! INIT! INIT! INIT! INIT! INIT!");
+    const auto placed = at("Spawning icons for player level: 0");
+    const auto refreshed = at("UpgradeTreeWindow UpdateProgress");
+    const auto ended = at("Init End!");
+    ASSERT_LT(ended, std::ssize(logged)) << "the window is set up at start-up";
+    EXPECT_LT(begun, placed);
+    EXPECT_LT(placed, refreshed);
+    EXPECT_LT(refreshed, ended);
+
+    logged.clear();
+    SetResource(ResourceType::SoftCurrency, 1000);
+    RunFrames(2);
+    EXPECT_EQ(std::ranges::count(logged, "UpgradeTreeWindow UpdateProgress"), 1) << "a change of the coins refreshes";
+
+    // Past the end of the table the icons are those of its last entry, and that entry is what the line names.
+    const int entries = static_cast<int>(progressionConfig().statsOnCharacterLevel.size());
+    meta().ReplaceCharacterProgression(entries + 2, 0, 0, 0);
+    meta().ReplaceCharacterLevelUp(entries + 2);
+    RunFrames(2);
+    EXPECT_THAT(logged, testing::Contains(fmt::format("Spawning icons for player level: {}", entries - 1)));
+}
+
 TEST_F(MenuTabsTest, BeyondTheLastLevelOfTheTableThePageShowsItsLastPerksAtSumsThatKeepRising) {
     // Level 12 of a ten-level table with three levels per stat: 108 stat levels bought so far, three levels past the
     // last entry, whose perks therefore come at 108 + 3 and 108 + 6.

@@ -1,6 +1,7 @@
 #include "Engine/Console/DebugConsole.h"
 #include "Engine/Console/CommandRegistry.h"
 #include "Engine/Input/Input.h"
+#include "Tests/Engine/Entities/AllocationCounter.h"
 #include "Tests/Support/EngineTest.h"
 
 using namespace Engine;
@@ -182,6 +183,27 @@ TEST_F(ConsoleTyping, ItShowsTheLogOfEveryLevelAlsoWhileClosed) {
     EXPECT_EQ(last.text, "Something broke");
     EXPECT_EQ(last.level, LogLevel::Error);
     EXPECT_TRUE(Shows("An ordinary line"));
+}
+
+TEST_F(ConsoleTyping, ItKeepsTheNewestLinesAndOnceFullHoldsTheSameMemoryHoweverManyMore) {
+    constexpr size_t Most = DebugConsole::MostLines;
+    // Short lines are held inside their strings, and the test's own record of the log is made room for first, so
+    // that the heap shows only what the console keeps around them.
+    logged.reserve(6 * Most);
+    const auto logLines = [](size_t first, size_t count) {
+        for (size_t i = first; i < first + count; ++i) {
+            Log::Info("{}", i);
+        }
+    };
+    logLines(0, Most + 100);
+    ASSERT_EQ(console->lines().size(), Most);
+    EXPECT_EQ(console->lines().front().text, "100");
+    EXPECT_EQ(console->lines().back().text, std::to_string(Most + 99));
+
+    const int64_t full = EntitiesTest::HeapBytesInUse();
+    logLines(Most + 100, 4 * Most);
+    EXPECT_EQ(EntitiesTest::HeapBytesInUse(), full);
+    EXPECT_EQ(console->lines().front().text, std::to_string(4 * Most + 100));
 }
 
 } // namespace

@@ -98,4 +98,8 @@ int64_t HeapBytesInUse() {
     return bytesInUse.load(std::memory_order_relaxed);
 }
 
+int64_t HeapBytesOfBlock(const void* block) {
+    return static_cast<int64_t>(malloc_usable_size(const_cast<void*>(block)));
+}
+
 } // namespace EntitiesTest

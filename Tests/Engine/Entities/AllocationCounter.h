@@ -17,5 +17,7 @@ public:
 
 /// Bytes that the whole program holds from `new` and has not yet given back, on every thread.
 int64_t HeapBytesInUse();
+/// What HeapBytesInUse counts for one block that `new` gave.
+int64_t HeapBytesOfBlock(const void* block);
 
 } // namespace EntitiesTest

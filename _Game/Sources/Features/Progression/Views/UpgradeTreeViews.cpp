@@ -203,6 +203,7 @@ void UpgradeTreeWindow::Describe(Engine::Fields& fields) {
 }
 
 void UpgradeTreeWindow::Init() {
+    Engine::Log::Info("Upgrade Tree Winmdow INIT!  INIT! INIT! INIT! INIT! INIT! INIT! INIT! INIT!");
     _window = Common::GUI::Window::Around(*this);
     // The opened handler is added here, once: placing the icons again at every level-up must not stack it.
     _window->Opened().Add(this, &UpgradeTreeWindow::OnWindowOpened);
@@ -220,6 +221,7 @@ void UpgradeTreeWindow::Init() {
     _listener.AddAnyCharacterLevelUpListener(Engine::Ref<IAnyCharacterLevelUpListener>(this));
     _listener.AddAnyAddPerkListener(Engine::Ref<IAnyAddPerkListener>(this));
     UpdateProgress();
+    Engine::Log::Info("Init End!");
 }
 
 void UpgradeTreeWindow::SetupProgress() {
@@ -238,6 +240,7 @@ void UpgradeTreeWindow::SetupProgress() {
     MetaContext& meta = _contexts->meta();
     const int characterLevel = meta.hasCharacterProgression() ? meta.characterProgression().characterLevel : 0;
     const size_t entry = std::min(static_cast<size_t>(std::max(characterLevel, 0)), levels.size() - 1);
+    Engine::Log::Info("Spawning icons for player level: {0}", entry);
     const Engine::Ref<UpgradeLevel> perks[] = {levels[entry].perk1, levels[entry].perk2};
     for (int i = 0; i < 2; ++i) {
         const Engine::Ref<Engine::GameObject> made = _poolService->Create(iconTemplate);
@@ -272,6 +275,7 @@ void UpgradeTreeWindow::OnIconTapped(PerkIcon& icon) {
 }
 
 void UpgradeTreeWindow::UpdateProgress() {
+    Engine::Log::Info("UpgradeTreeWindow UpdateProgress");
     MetaContext& meta = _contexts->meta();
     if (progressBar && meta.hasCharacterProgression()) {
         const CharacterProgressionComponent& progression = meta.characterProgression();
